@@ -1,0 +1,377 @@
+#include "App.h"
+
+#include "TranslationsManager.h"
+
+#include <QDebug>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace QMWidgets {
+
+App::App(int& argc, char** argv, const QString& organisation, const QString& application)
+    : QApplication(argc, argv)
+{
+    QCoreApplication::setOrganizationName(organisation);
+    QCoreApplication::setApplicationName(application);
+
+    m_firstRun = detectFirstRun();
+
+    m_creditsText = tr("<H3>This Application Uses:</H3>") + QStringLiteral("Qt ")
+        + QString::number(QT_VERSION_MAJOR) + QStringLiteral(" Framework<BR>")
+        + QStringLiteral("<a href=\"https://www.qt.io\">https://www.qt.io</a><BR>");
+
+    m_saveDir = userDir(true);
+    m_settingsDir = m_saveDir;
+
+    m_settings = new QSettings(organisation, application, this);
+    m_resourcesDir = QStringLiteral("Resources/");
+}
+
+App::~App() = default;
+
+App* App::instance()
+{
+    return qobject_cast<App*>(QCoreApplication::instance());
+}
+
+QSettings* App::settings() const
+{
+    return m_settings;
+}
+
+QString App::storedKey(const QString& key) const
+{
+    if (m_plainKeys)
+        return key;
+    return QCoreApplication::applicationName() + QLatin1Char('/') + key;
+}
+
+QVariant App::value(const QString& key, const QVariant& defaultValue) const
+{
+    return m_settings->value(storedKey(key), defaultValue);
+}
+
+void App::setValue(const QString& key, const QVariant& value)
+{
+    m_settings->setValue(storedKey(key), value);
+}
+
+void App::setPlainKeys(bool plain)
+{
+    m_plainKeys = plain;
+}
+
+QString App::language()
+{
+    TranslationsManager::instance();
+    return m_language;
+}
+
+void App::setLanguage(const QString& language)
+{
+    m_language = language;
+}
+
+QString App::languagePathPrefix()
+{
+    const QString lang = language();
+    if (lang.contains(QLatin1String("en")))
+        return QString();
+    return lang + QLatin1Char('/');
+}
+
+QString App::resourcePrefix() const
+{
+    return m_resourcePrefix;
+}
+
+void App::setResourcePrefix(const QString& prefix)
+{
+    m_resourcePrefix = prefix;
+}
+
+QString App::resourcesDir() const
+{
+    return m_resourcesDir;
+}
+
+bool App::isStoreEdition()
+{
+    const App* app = instance();
+    const QString dir = app ? app->resourcesDir() : QStringLiteral("Resources/");
+    return !QFile::exists(dir + QLatin1String("independent"));
+}
+
+bool App::isAutoUpdateEnabled()
+{
+    return !QFile::exists(QStringLiteral("noautoupdate"));
+}
+
+void App::makePathIfMissing(const QString& path)
+{
+    QDir dir(path);
+    if (!dir.exists())
+        dir.mkpath(path);
+}
+
+QString App::dataDir(bool create) const
+{
+    const QString path = QDir::homePath() + QLatin1Char('/') + QCoreApplication::applicationName() + QLatin1Char('/');
+    if (create)
+        makePathIfMissing(path);
+    return path;
+}
+
+QString App::userDir(bool create) const
+{
+    return dataDir(create);
+}
+
+QString App::profileDir(bool create) const
+{
+    return dataDir(create);
+}
+
+QString App::standardLocation(int location, bool create) const
+{
+    const QStringList paths = QStandardPaths::standardLocations(QStandardPaths::StandardLocation(location));
+    const QString path = paths.isEmpty() ? QString() : paths.first();
+    if (create && !path.isEmpty())
+        makePathIfMissing(path);
+    return path;
+}
+
+QString App::documentsLike(int location, bool create) const
+{
+    const QStringList paths = QStandardPaths::standardLocations(QStandardPaths::StandardLocation(location));
+    const QString base = paths.isEmpty() ? QDir::homePath() : paths.first();
+    const QString path = base + QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/')
+        + QCoreApplication::applicationName() + QLatin1Char('/');
+    if (create)
+        makePathIfMissing(path);
+    return path;
+}
+
+QString App::appDataDir(bool create) const
+{
+    return standardLocation(QStandardPaths::DataLocation, create);
+}
+
+QString App::cacheDir(bool create) const
+{
+    return standardLocation(QStandardPaths::CacheLocation, create);
+}
+
+QString App::documentsDir(bool create) const
+{
+    return documentsLike(QStandardPaths::DocumentsLocation, create);
+}
+
+QString App::picturesDir(bool create) const
+{
+    return documentsLike(QStandardPaths::PicturesLocation, create);
+}
+
+QString App::musicDir(bool create) const
+{
+    return documentsLike(QStandardPaths::MusicLocation, create);
+}
+
+QString App::moviesDir(bool create) const
+{
+    return documentsLike(QStandardPaths::MoviesLocation, create);
+}
+
+void App::setSettingsDir(const QString& filePath)
+{
+    m_settingsDir = QFileInfo(filePath).absolutePath();
+}
+
+void App::setSaveDir(const QString& filePath)
+{
+    m_saveDir = QFileInfo(filePath).absolutePath();
+}
+
+QString App::settingsDir() const
+{
+    return m_settingsDir;
+}
+
+QString App::saveDir() const
+{
+    return m_saveDir;
+}
+
+bool App::isFirstRun() const
+{
+    return m_firstRun;
+}
+
+bool App::detectFirstRun() const
+{
+    const QStringList candidates = { dataDir(), documentsDir(), cacheDir(), appDataDir(), userDir(),
+                                     picturesDir(), musicDir(), moviesDir(), profileDir() };
+    for (const QString& folder : candidates) {
+        if (!folder.isEmpty() && QFileInfo(folder).exists())
+            return false;
+    }
+    return true;
+}
+
+bool App::copyFileIfMissing(const QString& source, const QString& folder, const QString& name)
+{
+    makePathIfMissing(folder);
+    const QString fileName = name.isEmpty() ? QFileInfo(source).fileName() : name;
+    const QString target = folder + QLatin1Char('/') + fileName;
+    if (QFile::exists(target))
+        return true;
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+
+    // Written through a temporary file so that a failed copy leaves no partial target.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+bool App::copyToDataDir(const QString& source, const QString& name)
+{
+    return copyFileIfMissing(source, dataDir(true), name);
+}
+
+void App::setDesktopSizeOverride(const QSize& size)
+{
+    m_desktopOverride = size;
+}
+
+QSize App::desktopSize() const
+{
+    if (m_desktopOverride.isValid())
+        return m_desktopOverride;
+    return QApplication::desktop()->geometry().size();
+}
+
+bool App::isSmallScreen() const
+{
+    const QSize size = desktopSize();
+    return size.width() < 480 || size.height() < 480;
+}
+
+int App::minScreenSide() const
+{
+    const QSize size = desktopSize();
+    return size.width() < size.height() ? size.width() : size.height();
+}
+
+bool App::isLandscape() const
+{
+    const QSize size = desktopSize();
+    return size.width() > size.height();
+}
+
+bool App::isPortrait() const
+{
+    return !isLandscape();
+}
+
+double App::devicePixelRatio() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QString App::compileDateStringFrom(const QString& compilerDate)
+{
+    static const char* const months[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+    QString text = compilerDate.simplified();
+    text.replace(QLatin1Char(' '), QLatin1Char('/'));
+    for (int i = 0; i < 12; ++i)
+        text.replace(QLatin1String(months[i]), QString::number(i + 1));
+    return text;
+}
+
+QString App::compileDateString() const
+{
+    return compileDateStringFrom(QStringLiteral(__DATE__));
+}
+
+QDate App::buildDate() const
+{
+    const QString text = compileDateString();
+    qDebug() << "&&&BUILD:" << text;
+    const QDate date = QDate::fromString(text, QStringLiteral("M/d/yyyy"));
+    qDebug() << "&&&DATE:" << date;
+    return date;
+}
+
+QString App::creditsText() const
+{
+    return m_creditsText;
+}
+
+void App::setCreditsText(const QString& text)
+{
+    m_creditsText = text;
+}
+
+bool App::isPromotionHidden() const
+{
+    return m_promotionHidden;
+}
+
+void App::setPromotionHidden(bool hidden)
+{
+    m_promotionHidden = hidden;
+}
+
+QString App::bundleId() const
+{
+    const QStringList labels = QCoreApplication::organizationDomain().split(QLatin1Char('.'));
+    return labels.last() + QLatin1Char('.') + labels.first() + QLatin1Char('.') + QCoreApplication::applicationName();
+}
+
+bool App::notify(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationActivate) {
+        m_deactivated = false;
+        emit applicationActivated();
+    } else if (event->type() == QEvent::ApplicationDeactivate) {
+        m_deactivated = true;
+        emit applicationDeactivated();
+    }
+    return QApplication::notify(receiver, event);
+}
+
+bool App::isDeactivated() const
+{
+    return m_deactivated;
+}
+
+void App::slotShowCssEditor()
+{
+    // The style-sheet editor is not part of this build.
+}
+
+void App::slotCheckUpdate()
+{
+    qDebug("Not implemented");
+}
+
+} // namespace QMWidgets

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QApplication>
+#include <QDate>
+#include <QPointer>
+#include <QSize>
+#include <QStringList>
+#include <QVariant>
+
+class QSettings;
+
+namespace QMWidgets {
+
+class HelpDialog;
+class BlenderWidget;
+
+// The one application object of the process: settings, directories, language,
+// screen metrics and the shared actions that menus connect to by name.
+class App : public QApplication
+{
+    Q_OBJECT
+
+public:
+    App(int& argc, char** argv, const QString& organisation, const QString& application);
+    ~App() override;
+
+    static App* instance();
+
+    QSettings* settings() const;
+    QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const;
+    void setValue(const QString& key, const QVariant& value);
+    void setPlainKeys(bool plain);
+
+    // Language and resources
+    QString language();
+    void setLanguage(const QString& language);
+    QString languagePathPrefix();
+    QString resourcePrefix() const;
+    void setResourcePrefix(const QString& prefix);
+    QString resourcesDir() const;
+
+    // Edition and marker files
+    static bool isStoreEdition();
+    static bool isAutoUpdateEnabled();
+
+    // Directories
+    static void makePathIfMissing(const QString& path);
+    QString dataDir(bool create = false) const;
+    QString userDir(bool create = false) const;
+    QString profileDir(bool create = false) const;
+    QString appDataDir(bool create = false) const;
+    QString cacheDir(bool create = false) const;
+    QString documentsDir(bool create = false) const;
+    QString picturesDir(bool create = false) const;
+    QString musicDir(bool create = false) const;
+    QString moviesDir(bool create = false) const;
+    void setSettingsDir(const QString& filePath);
+    void setSaveDir(const QString& filePath);
+    QString settingsDir() const;
+    QString saveDir() const;
+    bool isFirstRun() const;
+    static bool copyFileIfMissing(const QString& source, const QString& folder, const QString& name);
+    bool copyToDataDir(const QString& source, const QString& name);
+
+    // Screen metrics
+    bool isSmallScreen() const;
+    int minScreenSide() const;
+    bool isLandscape() const;
+    bool isPortrait() const;
+    double devicePixelRatio() const;
+    // The one seam for the desktop size; an invalid size means the real desktop.
+    void setDesktopSizeOverride(const QSize& size);
+    QSize desktopSize() const;
+
+    // Dates, credits, identity
+    QString compileDateString() const;
+    static QString compileDateStringFrom(const QString& compilerDate);
+    QDate buildDate() const;
+    QString creditsText() const;
+    void setCreditsText(const QString& text);
+    bool isPromotionHidden() const;
+    void setPromotionHidden(bool hidden);
+    QString bundleId() const;
+
+    bool notify(QObject* receiver, QEvent* event) override;
+    bool isDeactivated() const;
+
+    // Reminder scheduling (AppReminders.cpp)
+
+    // Maker links and mails (AppLinks.cpp)
+
+    // First-run counter request (AppCounter.cpp)
+
+    // Introduction slide show (AppHelp.cpp)
+    HelpDialog* helpDialog() const;
+
+    // Main-widget overlay and widget utilities (AppOverlay.cpp)
+    QWidget* mainWidget() const;
+
+    // Diagnostics log
+    static void quietMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void installQuietMessageHandler();
+    static void installLogMessageHandler();
+    static QString formatLogLine(QtMsgType type, const QDateTime& when, const QString& message, const char* file);
+
+signals:
+    void applicationActivated();
+    void applicationDeactivated();
+    void dockClicked();
+
+public slots:
+    void slotCallRateReminderInternal();
+    void slotCallRateReminder();
+    void slotCallTellReminder();
+    void slotCallJoinReminder();
+    void slotFocusChanged(QWidget* oldWidget, QWidget* newWidget);
+    void slotStartCount();
+    void slotShowCssEditor();
+    void slotContactUs();
+    void slotTellFriend();
+    void slotShowMoreApps();
+    void slotRateApp();
+    void slotSupportPage();
+    void slotHelp();
+    void slotShareApp();
+    void slotJoin();
+    void slotAbout();
+    void slotSetBlendMainWidget(bool blend);
+    virtual void slotCheckUpdate();
+
+private:
+    QString storedKey(const QString& key) const;
+    bool detectFirstRun() const;
+    QString standardLocation(int location, bool create) const;
+    QString documentsLike(int location, bool create) const;
+
+    QSettings* m_settings = nullptr;
+    QString m_language = QStringLiteral("en");
+    bool m_deactivated = false;
+    QString m_settingsDir;
+    QString m_saveDir;
+    int m_reminderPeriod = 10;
+    int m_reminderDelay = 4000;
+    QPointer<HelpDialog> m_helpDialog;
+    QStringList m_helpSlides;
+    int m_reminderKind = 0;
+    QString m_facebookUrl;
+    QString m_twitterUrl;
+    QString m_vkontakteUrl;
+    bool m_plainKeys = false;
+    QString m_resourcePrefix;
+    QWidget* m_mainWidget = nullptr;
+    BlenderWidget* m_blender = nullptr;
+    QString m_supportUrl;
+    QString m_resourcesDir = QStringLiteral("Resources/");
+    bool m_promotionHidden = false;
+    QString m_creditsText;
+    bool m_firstRun = false;
+    QSize m_desktopOverride;
+};
+
+} // namespace QMWidgets

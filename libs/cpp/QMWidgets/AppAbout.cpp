@@ -1,0 +1,9 @@
+#include "App.h"
+
+namespace QMWidgets {
+
+void App::slotAbout()
+{
+}
+
+} // namespace QMWidgets

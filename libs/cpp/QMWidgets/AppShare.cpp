@@ -1,0 +1,13 @@
+#include "App.h"
+
+namespace QMWidgets {
+
+void App::slotShareApp()
+{
+}
+
+void App::slotJoin()
+{
+}
+
+} // namespace QMWidgets

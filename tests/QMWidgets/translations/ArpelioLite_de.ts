@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>TestContext</name>
+    <message><source>shared</source><translation>app</translation></message>
+</context>
+</TS>

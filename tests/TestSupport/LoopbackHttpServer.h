@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTcpServer>
+#include <QUrl>
+
+namespace ArpelioTest {
+
+// A tiny HTTP server on 127.0.0.1 for download tests. Each path can answer
+// with a status and body, stay silent or close the connection at once.
+class LoopbackHttpServer : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    enum Behaviour { Respond, Silent, CloseImmediately };
+
+    LoopbackHttpServer();
+
+    void setDefault(Behaviour behaviour, int status = 200, const QByteArray& body = QByteArray());
+    void setRoute(const QString& path, Behaviour behaviour, int status = 200, const QByteArray& body = QByteArray());
+
+    QUrl url(const QString& pathAndQuery = QStringLiteral("/")) const;
+    QString hostAndPort() const;
+    // Request lines as received ("GET /path HTTP/1.1").
+    QStringList requests() const;
+    void clearRequests();
+
+private slots:
+    void onNewConnection();
+
+private:
+    struct Answer
+    {
+        Behaviour behaviour = Respond;
+        int status = 200;
+        QByteArray body;
+    };
+    Answer answerFor(const QString& path) const;
+
+    Answer m_default;
+    QList<QPair<QString, Answer>> m_routes;
+    QStringList m_requests;
+};
+
+} // namespace ArpelioTest
