@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QEventLoop>
+#include <QMutex>
+#include <QObject>
+#include <QUrl>
+
+namespace QMRequest {
+
+class DownloadManager;
+
+// Blocking HTTP GET: runs a local event loop until the body has arrived, the
+// request failed or slotAbort() gave it up. Meant to live on the stack for one
+// request or a short series of them.
+class Downloader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Downloader(QObject* parent = nullptr);
+
+    // The body, or empty after an error, an abort or while this object is busy.
+    QByteArray download(const QString& url, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+    // Replaces the file with the body only when the download succeeded; true when written.
+    bool downloadToFile(const QString& url, const QString& fileName,
+                        QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+    bool isFinished() const;
+
+    // A text with a scheme is used as it is, any other gets "http://" in front.
+    static QUrl requestUrl(const QString& text);
+
+signals:
+    void progress(int received);
+    void progressPercent(int percent);
+
+public slots:
+    void slotAbort();
+    void slotFinished(const QUrl& url, const QByteArray& data);
+    void slotProgress(qint64 received, qint64 total);
+    void slotError();
+
+private:
+    bool fetch(const QString& url, QEventLoop::ProcessEventsFlags flags);
+    void leaveLoop();
+
+    QMutex m_mutex;
+    DownloadManager* m_manager = nullptr;
+    bool m_finished = false;
+    bool m_busy = false;
+    QEventLoop m_loop;
+    QByteArray m_result;
+    bool m_waiting = false;
+    bool m_succeeded = false;
+};
+
+} // namespace QMRequest

@@ -1,0 +1,270 @@
+#include "TestMain.h"
+
+#include "LoopbackHttpServer.h"
+
+#include "QMRequest/Downloader.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using ArpelioTest::LoopbackHttpServer;
+using QMRequest::Downloader;
+
+namespace {
+// A loopback port that nothing listens on any more.
+QString refusedAddress()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = server.serverPort();
+    server.close();
+    return QStringLiteral("http://127.0.0.1:%1/ok").arg(port);
+}
+
+// Every failure below must end well within this, aborts included.
+constexpr int kBoundMs = 5000;
+}
+
+class TestDownloader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void requestUrl_data();
+    void requestUrl();
+    void textWithoutOrWithUpperCaseScheme_data();
+    void textWithoutOrWithUpperCaseScheme();
+    void download_data();
+    void download();
+    void silentServerIsAborted();
+    void stateDuringDownload();
+    void downloadToFile_data();
+    void downloadToFile();
+    void progress_data();
+    void progress();
+    void progressOfRealDownload();
+
+private:
+    QString address(const QString& target) const;
+
+    QScopedPointer<LoopbackHttpServer> m_server;
+};
+
+void TestDownloader::init()
+{
+    m_server.reset(new LoopbackHttpServer);
+    m_server->setRoute(QStringLiteral("/ok"), LoopbackHttpServer::Respond, 200, "hello");
+    m_server->setRoute(QStringLiteral("/empty"), LoopbackHttpServer::Respond, 200, QByteArray());
+    m_server->setRoute(QStringLiteral("/zero"), LoopbackHttpServer::Respond, 200, QByteArray("a\0b", 3));
+    m_server->setRoute(QStringLiteral("/missing"), LoopbackHttpServer::Respond, 404, "not here");
+    m_server->setRoute(QStringLiteral("/broken"), LoopbackHttpServer::Respond, 500, "oops");
+    m_server->setRoute(QStringLiteral("/closed"), LoopbackHttpServer::CloseImmediately);
+    m_server->setRoute(QStringLiteral("/silent"), LoopbackHttpServer::Silent);
+}
+
+QString TestDownloader::address(const QString& target) const
+{
+    if (target == QLatin1String("refused"))
+        return refusedAddress();
+    return m_server->url(target).toString();
+}
+
+void TestDownloader::requestUrl_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no scheme") << "example.org/a?b=1" << "http://example.org/a?b=1";
+    QTest::newRow("host and port") << "127.0.0.1:8080/x" << "http://127.0.0.1:8080/x";
+    QTest::newRow("http") << "http://example.org/a" << "http://example.org/a";
+    QTest::newRow("upper-case http") << "HTTP://example.org/a" << "http://example.org/a";
+    QTest::newRow("https") << "https://example.org/a" << "https://example.org/a";
+    QTest::newRow("mixed-case https") << "HttpS://example.org/a" << "https://example.org/a";
+    QTest::newRow("tolerant blank") << "example.org/a b" << "http://example.org/a%20b";
+}
+
+void TestDownloader::requestUrl()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(Downloader::requestUrl(text).toString(QUrl::FullyEncoded), expected);
+}
+
+void TestDownloader::textWithoutOrWithUpperCaseScheme_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("no scheme") << "";
+    QTest::newRow("http") << "http://";
+    QTest::newRow("upper-case http") << "HTTP://";
+}
+
+void TestDownloader::textWithoutOrWithUpperCaseScheme()
+{
+    QFETCH(QString, prefix);
+    Downloader downloader;
+    QCOMPARE(downloader.download(prefix + m_server->hostAndPort() + QStringLiteral("/ok")), QByteArray("hello"));
+    QCOMPARE(m_server->requests(), QStringList { QStringLiteral("GET /ok HTTP/1.1") });
+}
+
+void TestDownloader::download_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("200 with body") << "/ok" << QByteArray("hello");
+    QTest::newRow("body with a zero byte") << "/zero" << QByteArray("a\0b", 3);
+    QTest::newRow("200 without body") << "/empty" << QByteArray();
+    QTest::newRow("404") << "/missing" << QByteArray();
+    QTest::newRow("500") << "/broken" << QByteArray();
+    QTest::newRow("connection closed") << "/closed" << QByteArray();
+    QTest::newRow("refused port") << "refused" << QByteArray();
+}
+
+void TestDownloader::download()
+{
+    QFETCH(QString, target);
+    QFETCH(QByteArray, expected);
+    Downloader downloader;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(downloader.download(address(target)), expected);
+    QVERIFY(clock.elapsed() < kBoundMs);
+    QVERIFY(downloader.isFinished());
+    // The same object serves the next request.
+    QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray("hello"));
+}
+
+void TestDownloader::silentServerIsAborted()
+{
+    Downloader downloader;
+    QTimer::singleShot(200, &downloader, SLOT(slotAbort()));
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(downloader.download(address(QStringLiteral("/silent"))), QByteArray());
+    QVERIFY(clock.elapsed() >= 150);
+    QVERIFY(clock.elapsed() < kBoundMs);
+    QVERIFY(downloader.isFinished());
+    // Aborting an idle object does nothing, and the object still works.
+    downloader.slotAbort();
+    QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray("hello"));
+}
+
+void TestDownloader::stateDuringDownload()
+{
+    Downloader downloader;
+    QCOMPARE(downloader.isFinished(), false);
+
+    bool finishedDuring = true;
+    QByteArray nested = "untouched";
+    bool nestedFileWritten = true;
+    qint64 nestedMs = -1;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("nested.txt"));
+    QTimer::singleShot(50, this, [&]() {
+        finishedDuring = downloader.isFinished();
+        QElapsedTimer clock;
+        clock.start();
+        nested = downloader.download(address(QStringLiteral("/ok")));
+        nestedFileWritten = downloader.downloadToFile(address(QStringLiteral("/ok")), file);
+        nestedMs = clock.elapsed();
+        downloader.slotAbort();
+    });
+    QCOMPARE(downloader.download(address(QStringLiteral("/silent"))), QByteArray());
+
+    QCOMPARE(finishedDuring, false);
+    QCOMPARE(nested, QByteArray());
+    QCOMPARE(nestedFileWritten, false);
+    QVERIFY(!QFile::exists(file));
+    QVERIFY2(nestedMs >= 0 && nestedMs < 100, qPrintable(QString::number(nestedMs)));
+    // The busy object never sent the nested requests.
+    QCOMPARE(m_server->requests(), QStringList { QStringLiteral("GET /silent HTTP/1.1") });
+    QCOMPARE(downloader.isFinished(), true);
+    QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray("hello"));
+}
+
+void TestDownloader::downloadToFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("200 replaces") << "/ok" << true << true << QByteArray("hello");
+    QTest::newRow("200 creates") << "/ok" << false << true << QByteArray("hello");
+    QTest::newRow("200 empty body") << "/empty" << true << true << QByteArray();
+    QTest::newRow("404 keeps") << "/missing" << true << false << QByteArray("old content");
+    QTest::newRow("closed keeps") << "/closed" << true << false << QByteArray("old content");
+    QTest::newRow("refused keeps") << "refused" << true << false << QByteArray("old content");
+    QTest::newRow("404 creates nothing") << "/missing" << false << false << QByteArray();
+}
+
+void TestDownloader::downloadToFile()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, existing);
+    QFETCH(bool, written);
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.txt"));
+    if (existing) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old content");
+    }
+
+    Downloader downloader;
+    QCOMPARE(downloader.downloadToFile(address(target), path), written);
+
+    // Nothing else is left behind in the folder, no temporary file either.
+    const QStringList expectedFiles = existing || written ? QStringList { QStringLiteral("page.txt") } : QStringList();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), expectedFiles);
+    if (!expectedFiles.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+}
+
+void TestDownloader::progress_data()
+{
+    QTest::addColumn<qint64>("received");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("quarter") << qint64(512) << qint64(2048) << 512 << 25;
+    QTest::newRow("truncated") << qint64(2) << qint64(3) << 2 << 66;
+    QTest::newRow("complete") << qint64(7) << qint64(7) << 7 << 100;
+    QTest::newRow("total unknown") << qint64(100) << qint64(-1) << 100 << 0;
+    QTest::newRow("total zero") << qint64(100) << qint64(0) << 100 << 0;
+    QTest::newRow("beyond int") << qint64(3000000000) << qint64(6000000000) << int(qint64(3000000000)) << 50;
+}
+
+void TestDownloader::progress()
+{
+    QFETCH(qint64, received);
+    QFETCH(qint64, total);
+    QFETCH(int, bytes);
+    QFETCH(int, percent);
+    Downloader downloader;
+    QSignalSpy bytesSpy(&downloader, SIGNAL(progress(int)));
+    QSignalSpy percentSpy(&downloader, SIGNAL(progressPercent(int)));
+    downloader.slotProgress(received, total);
+    QCOMPARE(bytesSpy.size(), 1);
+    QCOMPARE(bytesSpy.at(0).at(0).toInt(), bytes);
+    QCOMPARE(percentSpy.size(), 1);
+    QCOMPARE(percentSpy.at(0).at(0).toInt(), percent);
+}
+
+void TestDownloader::progressOfRealDownload()
+{
+    Downloader downloader;
+    QSignalSpy percentSpy(&downloader, SIGNAL(progressPercent(int)));
+    QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray("hello"));
+    QVERIFY(!percentSpy.isEmpty());
+    QCOMPARE(percentSpy.last().at(0).toInt(), 100);
+}
+
+ARPELIO_TEST_MAIN(TestDownloader)
+#include "tst_Downloader.moc"
