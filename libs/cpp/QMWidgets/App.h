@@ -90,6 +90,9 @@ public:
     // Maker links and mails (AppLinks.cpp)
 
     // First-run counter request (AppCounter.cpp)
+    void scheduleFirstRunPing();
+    // Time after which each server of the counter request is given up (10000 ms).
+    void setCounterRequestTimeout(int ms);
 
     // Introduction slide show (AppHelp.cpp)
     HelpDialog* helpDialog() const;
@@ -158,6 +161,7 @@ private:
     QString m_creditsText;
     bool m_firstRun = false;
     QSize m_desktopOverride;
+    int m_counterRequestTimeout = 10000;
 };
 
 } // namespace QMWidgets
