@@ -1,4 +1,5 @@
 #include "QMWidgets/App.h"
+#include "QMWidgets/MakerSite.h"
 
 #include <QWidget>
 
@@ -6,7 +7,9 @@ int main(int argc, char** argv)
 {
     QMWidgets::App app(argc, argv, QStringLiteral("Tessaro"), QStringLiteral("ArpelioLite"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.3"));
+    QCoreApplication::setOrganizationDomain(QMWidgets::MakerSite::organisationDomain());
     app.setResourcePrefix(QStringLiteral("libs/cpp/REDerur/"));
+    app.setupMakerUrls();
     app.language();
 
     QWidget window;

@@ -88,6 +88,18 @@ public:
     // Reminder scheduling (AppReminders.cpp)
 
     // Maker links and mails (AppLinks.cpp)
+    void setupMakerUrls();
+    QString facebookUrl() const;
+    QString twitterUrl() const;
+    QString vkontakteUrl() const;
+    QString supportUrl() const;
+    void setFacebookUrl(const QString& url);
+    void setTwitterUrl(const QString& url);
+    void setVkontakteUrl(const QString& url);
+    void setSupportUrl(const QString& url);
+    QString osName() const;
+    // "Win " and the name of a QSysInfo::WinVersion value.
+    static QString windowsVersionName(int version);
 
     // First-run counter request (AppCounter.cpp)
     void scheduleFirstRunPing();
