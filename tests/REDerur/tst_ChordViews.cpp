@@ -482,16 +482,29 @@ void TestChordViews::photoFitted()
     QFETCH(QSize, size);
     QFETCH(QRect, photo);
     QFETCH(Points, background);
+    // Also run with a scale factor of 2: the photo is then scaled in device pixels.
+    const double ratio = QMWidgets::App::instance()->devicePixelRatio();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    const int r = int(ratio);
     ChordPhotoView view;
     prepare(view, QStringLiteral("banjo"), Fingering{ -1, 2, 2, 2, 2 }, QStringLiteral("A"), size);
-    const QImage image = renderView(&view);
+    QImage image(size * r, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    view.render(&image);
+
     const QColor red(200, 40, 40);
-    for (const QPoint& p : { photo.topLeft(), photo.bottomRight(), photo.center() })
+    const QPoint first = photo.topLeft() * r;
+    const QPoint last = photo.bottomRight() * r + QPoint(r - 1, r - 1);
+    for (const QPoint& p : { first, last, (first + last) / 2 })
         QVERIFY2(near(image.pixel(p), red), qPrintable(describe(image, p)));
-    for (const QPoint& p : background)
-        QVERIFY2(image.pixel(p) == grey.rgb(), qPrintable(describe(image, p)));
+    for (const QPoint& p : background) {
+        const QPoint device = p * r + QPoint(r / 2, r / 2);
+        QVERIFY2(image.pixel(device) == grey.rgb(), qPrintable(describe(image, device)));
+    }
     // No name is drawn over the photo.
-    const QPoint nameSpot(photo.center().x(), photo.top() + 15);
+    const QPoint nameSpot(photo.center().x() * r, (photo.top() + 15) * r);
     QVERIFY2(near(image.pixel(nameSpot), red), qPrintable(describe(image, nameSpot)));
 }
 
