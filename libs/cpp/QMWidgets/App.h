@@ -86,6 +86,13 @@ public:
     bool isDeactivated() const;
 
     // Reminder scheduling (AppReminders.cpp)
+    // Kinds are bits: 1 rate, 2 tell, 4 join; 8 chooses by edition.
+    void scheduleReminder(int period, int kinds);
+    void scheduleRateReminder(int period);
+    void scheduleTellReminder(int period);
+    void scheduleJoinReminder(int period);
+    void setReminderPeriod(int period);
+    void setReminderDelay(int delay);
 
     // Maker links and mails (AppLinks.cpp)
     void setupMakerUrls();
@@ -149,6 +156,7 @@ private:
     bool detectFirstRun() const;
     QString standardLocation(int location, bool create) const;
     QString documentsLike(int location, bool create) const;
+    void armReminderCheck();
 
     QSettings* m_settings = nullptr;
     QString m_language = QStringLiteral("en");
