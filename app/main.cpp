@@ -16,5 +16,12 @@ int main(int argc, char** argv)
     window.setWindowTitle(QCoreApplication::applicationName());
     window.resize(620, 620);
     window.show();
+
+    if (QMWidgets::App::isStoreEdition()) {
+        app.scheduleRateReminder(4);
+    } else {
+        app.scheduleReminder(5, 2 | 4);
+        app.scheduleFirstRunPing();
+    }
     return app.exec();
 }
