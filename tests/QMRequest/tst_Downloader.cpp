@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -15,16 +14,6 @@ using ArpelioTest::LoopbackHttpServer;
 using QMRequest::Downloader;
 
 namespace {
-// A loopback port that nothing listens on any more.
-QString refusedAddress()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = server.serverPort();
-    server.close();
-    return QStringLiteral("http://127.0.0.1:%1/ok").arg(port);
-}
-
 // Every failure below must end well within this, aborts included.
 constexpr int kBoundMs = 5000;
 }
@@ -70,7 +59,7 @@ void TestDownloader::init()
 QString TestDownloader::address(const QString& target) const
 {
     if (target == QLatin1String("refused"))
-        return refusedAddress();
+        return QStringLiteral("http://") + LoopbackHttpServer::refusedHostAndPort() + QStringLiteral("/ok");
     return m_server->url(target).toString();
 }
 

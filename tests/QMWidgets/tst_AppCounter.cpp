@@ -5,7 +5,6 @@
 #include "QMWidgets/MakerSite.h"
 
 #include <QElapsedTimer>
-#include <QTcpServer>
 
 using ArpelioTest::LoopbackHttpServer;
 using QMWidgets::App;
@@ -13,15 +12,6 @@ using QMWidgets::MakerSite;
 
 namespace {
 const QString kRequest = QStringLiteral("GET /apps/appscontrol/appcounter.php?appname=arpeliolite HTTP/1.1");
-
-QString refusedServer()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = server.serverPort();
-    server.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
 }
 
 class TestAppCounter : public QObject
@@ -121,7 +111,7 @@ void TestAppCounter::fallback()
     m_primary->setDefault(LoopbackHttpServer::Behaviour(primaryBehaviour), primaryStatus, primaryBody);
     m_fallback->setDefault(LoopbackHttpServer::Behaviour(fallbackBehaviour), 200, "counted");
     if (primaryRefused)
-        app->setValue(MakerSite::key(QStringLiteral("CounterServer")), refusedServer());
+        app->setValue(MakerSite::key(QStringLiteral("CounterServer")), QStringLiteral("http://") + LoopbackHttpServer::refusedHostAndPort());
     app->setCounterRequestTimeout(200);
 
     QElapsedTimer clock;

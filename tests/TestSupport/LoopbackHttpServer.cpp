@@ -32,6 +32,15 @@ QString LoopbackHttpServer::hostAndPort() const
     return QStringLiteral("127.0.0.1:%1").arg(serverPort());
 }
 
+QString LoopbackHttpServer::refusedHostAndPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = server.serverPort();
+    server.close();
+    return QStringLiteral("127.0.0.1:%1").arg(port);
+}
+
 QStringList LoopbackHttpServer::requests() const
 {
     return m_requests;

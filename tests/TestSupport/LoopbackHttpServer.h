@@ -23,6 +23,8 @@ public:
 
     QUrl url(const QString& pathAndQuery = QStringLiteral("/")) const;
     QString hostAndPort() const;
+    // "127.0.0.1:<port>" of a loopback port that nothing listens on: connections are refused.
+    static QString refusedHostAndPort();
     // Request lines as received ("GET /path HTTP/1.1").
     QStringList requests() const;
     void clearRequests();
