@@ -5,12 +5,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
-cleanup_actions=()
-cleanup() {
-    for action in "${cleanup_actions[@]}"; do eval "$action" || true; done
-}
-trap cleanup EXIT
-
 source "$ROOT/scripts/test-services.sh"
 start_test_services
 

@@ -1,0 +1,76 @@
+#include "AudioPlayersPool.h"
+
+#include "NativeAudioPlayer.h"
+
+namespace QMMultiMedia {
+
+AudioPlayersPool::AudioPlayersPool(int maxPlayers, QObject* parent)
+    : QObject(parent)
+    , m_maxPlayers(maxPlayers)
+    , m_volume(1)
+{
+    // Lets listeners of started() queue or record it.
+    qRegisterMetaType<NativeAudioPlayer*>();
+}
+
+void AudioPlayersPool::setVolume(int volume)
+{
+    m_volume = NativeAudioPlayer::boundedVolume(volume);
+}
+
+int AudioPlayersPool::volume() const
+{
+    return m_volume;
+}
+
+const QList<NativeAudioPlayer*>& AudioPlayersPool::players() const
+{
+    return m_players;
+}
+
+NativeAudioPlayer* AudioPlayersPool::createPlayer()
+{
+    auto* player = new NativeAudioPlayer(nullptr);
+    player->setVolume(double(m_volume));
+    m_players.append(player);
+    return player;
+}
+
+void AudioPlayersPool::play(const QString& path)
+{
+    NativeAudioPlayer* player = nullptr;
+    if (m_maxPlayers <= 0) {
+        player = createPlayer();
+        // Connected before playing, so no report can come before the pool listens.
+        connect(player, &NativeAudioPlayer::finished, this, &AudioPlayersPool::slotPlayerFinished);
+        connect(player, &NativeAudioPlayer::failed, this, &AudioPlayersPool::slotPlayerFinished);
+    } else {
+        player = getPlayer();
+        if (!player)
+            return;
+    }
+    player->play(path);
+    emit started(path, player);
+}
+
+NativeAudioPlayer* AudioPlayersPool::getPlayer()
+{
+    if (m_players.size() < m_maxPlayers)
+        return createPlayer();
+    NativeAudioPlayer* idle = nullptr;
+    for (NativeAudioPlayer* player : qAsConst(m_players)) {
+        if (!player->isPlaying())
+            idle = player;
+    }
+    return idle;
+}
+
+void AudioPlayersPool::slotPlayerFinished()
+{
+    auto* player = qobject_cast<NativeAudioPlayer*>(sender());
+    if (!player || !m_players.removeOne(player))
+        return;
+    player->deleteLater();
+}
+
+} // namespace QMMultiMedia

@@ -1,0 +1,77 @@
+#include "NativeAudioPlayerInternal.h"
+
+#include "NativeAudioPlayer.h"
+
+#include <QUrl>
+
+namespace QMMultiMedia {
+
+NativeAudioPlayerInternal::NativeAudioPlayerInternal(QObject* parent)
+    : QObject(parent)
+    , m_player(new QMediaPlayer(this))
+    , m_duration(-1)
+    , m_failureReported(false)
+{
+    connect(m_player, &QMediaPlayer::positionChanged, this, &NativeAudioPlayerInternal::positionChanged);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &NativeAudioPlayerInternal::setDuration);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &NativeAudioPlayerInternal::slotMediaStatusChanged);
+    connect(m_player, qOverload<QMediaPlayer::Error>(&QMediaPlayer::error), this, &NativeAudioPlayerInternal::slotError);
+}
+
+QMediaPlayer* NativeAudioPlayerInternal::mediaPlayer() const
+{
+    return m_player;
+}
+
+qint64 NativeAudioPlayerInternal::duration() const
+{
+    return m_duration;
+}
+
+void NativeAudioPlayerInternal::setMedium(const QString& path)
+{
+    m_failureReported = false;
+    m_player->setMedia(QMediaContent(QUrl::fromLocalFile(path)));
+    m_duration = -1;
+}
+
+void NativeAudioPlayerInternal::setDuration(qint64 ms)
+{
+    m_duration = ms;
+}
+
+void NativeAudioPlayerInternal::setPosition(qint64 ms)
+{
+    m_player->setPosition(ms);
+}
+
+void NativeAudioPlayerInternal::setVolume(int volume)
+{
+    m_player->setVolume(NativeAudioPlayer::boundedVolume(volume));
+}
+
+void NativeAudioPlayerInternal::slotMediaStatusChanged(QMediaPlayer::MediaStatus status)
+{
+    if (status == QMediaPlayer::EndOfMedia)
+        emit finished();
+    else if (status == QMediaPlayer::InvalidMedia)
+        reportFailure();
+}
+
+void NativeAudioPlayerInternal::slotError(QMediaPlayer::Error error)
+{
+    if (error != QMediaPlayer::NoError)
+        reportFailure();
+}
+
+// A medium that cannot be played fails once, however many ways the media
+// player tells it.
+void NativeAudioPlayerInternal::reportFailure()
+{
+    if (m_failureReported)
+        return;
+    m_failureReported = true;
+    emit failed();
+}
+
+} // namespace QMMultiMedia

@@ -1,0 +1,211 @@
+#include "TestMain.h"
+
+#include "QMMultiMedia/AudioPlayersPool.h"
+#include "QMMultiMedia/NativeAudioPlayer.h"
+#include "SoundFiles.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+
+using QMMultiMedia::AudioPlayersPool;
+using QMMultiMedia::NativeAudioPlayer;
+
+// The pool's logic on a sink that swallows sound at once (fakesink).
+class TestAudioPlayersPool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void chordSoundsTogether();
+    void volumes_data();
+    void volumes();
+    void releasedWhenDone_data();
+    void releasedWhenDone();
+    void foreignSenders();
+    void limitedPool();
+
+private:
+    static QList<QPointer<NativeAudioPlayer>> startedPlayers(const QSignalSpy& started);
+    static bool allGone(const QList<QPointer<NativeAudioPlayer>>& players);
+
+    ArpelioSound::SampleFiles m_files;
+};
+
+void TestAudioPlayersPool::initTestCase()
+{
+    qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
+    QString error;
+    QVERIFY2(m_files.create(ArpelioTest::TestEnvironment::current()->root(), &error), qPrintable(error));
+}
+
+QList<QPointer<NativeAudioPlayer>> TestAudioPlayersPool::startedPlayers(const QSignalSpy& started)
+{
+    QList<QPointer<NativeAudioPlayer>> players;
+    for (const QList<QVariant>& call : started)
+        players << call.at(1).value<NativeAudioPlayer*>();
+    return players;
+}
+
+bool TestAudioPlayersPool::allGone(const QList<QPointer<NativeAudioPlayer>>& players)
+{
+    for (const QPointer<NativeAudioPlayer>& player : players) {
+        if (player)
+            return false;
+    }
+    return true;
+}
+
+void TestAudioPlayersPool::chordSoundsTogether()
+{
+    AudioPlayersPool pool(-1);
+    QSignalSpy started(&pool, &AudioPlayersPool::started);
+    const QStringList paths{m_files.wav, m_files.mp3, m_files.wav, m_files.mp3, m_files.wav, m_files.mp3};
+    for (const QString& path : paths)
+        pool.play(path);
+
+    QCOMPARE(started.count(), 6);
+    const QList<QPointer<NativeAudioPlayer>> players = startedPlayers(started);
+    QCOMPARE(pool.players().size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(started.at(i).at(0).toString(), paths.at(i));
+        QCOMPARE(pool.players().at(i), players.at(i).data());
+        QVERIFY(players.at(i)->isPlaying());
+        QVERIFY(!players.at(i)->parent());
+    }
+    QCOMPARE(QSet<NativeAudioPlayer*>(pool.players().begin(), pool.players().end()).size(), 6);
+
+    QTRY_VERIFY_WITH_TIMEOUT(allGone(players), 10000);
+    QVERIFY(pool.players().isEmpty());
+}
+
+void TestAudioPlayersPool::volumes_data()
+{
+    // Each step is a pool volume to set, or "play".
+    QTest::addColumn<QVariantList>("steps");
+    QTest::addColumn<QList<double>>("volumes");
+    const QVariant play = QStringLiteral("play");
+    QTest::newRow("never set") << QVariantList{play, play} << QList<double>{1, 1};
+    QTest::newRow("page sets 50") << QVariantList{50, play} << QList<double>{50};
+    QTest::newRow("change leaves earlier players") << QVariantList{50, play, 6, play, play} << QList<double>{50, 6, 6};
+    QTest::newRow("above range") << QVariantList{250, play} << QList<double>{100};
+    QTest::newRow("below range") << QVariantList{-3, play} << QList<double>{0};
+    QTest::newRow("zero") << QVariantList{0, play, 100, play} << QList<double>{0, 100};
+}
+
+void TestAudioPlayersPool::volumes()
+{
+    QFETCH(QVariantList, steps);
+    QFETCH(QList<double>, volumes);
+    AudioPlayersPool pool(-1);
+    QSignalSpy started(&pool, &AudioPlayersPool::started);
+    for (const QVariant& step : steps) {
+        if (step.type() == QVariant::String)
+            pool.play(m_files.wav);
+        else
+            pool.setVolume(step.toInt());
+    }
+    const QList<QPointer<NativeAudioPlayer>> players = startedPlayers(started);
+    QCOMPARE(players.size(), volumes.size());
+    for (int i = 0; i < players.size(); ++i)
+        QCOMPARE(players.at(i)->volume(), volumes.at(i));
+    QTRY_VERIFY_WITH_TIMEOUT(allGone(players), 10000);
+}
+
+void TestAudioPlayersPool::releasedWhenDone_data()
+{
+    QTest::addColumn<QStringList>("kinds");
+    QTest::newRow("wav") << QStringList{"wav"};
+    QTest::newRow("mp3") << QStringList{"mp3"};
+    QTest::newRow("missing file") << QStringList{"missing"};
+    QTest::newRow("directory") << QStringList{"folder"};
+    QTest::newRow("not audio") << QStringList{"garbage"};
+    QTest::newRow("empty file") << QStringList{"empty"};
+    QTest::newRow("good and bad together") << QStringList{"wav", "missing", "garbage", "mp3", "folder", "empty"};
+}
+
+void TestAudioPlayersPool::releasedWhenDone()
+{
+    QFETCH(QStringList, kinds);
+    const QHash<QString, QString> files{{QStringLiteral("wav"), m_files.wav},         {QStringLiteral("mp3"), m_files.mp3},
+                                        {QStringLiteral("missing"), m_files.missing}, {QStringLiteral("folder"), m_files.folder},
+                                        {QStringLiteral("garbage"), m_files.garbage}, {QStringLiteral("empty"), m_files.empty}};
+    AudioPlayersPool pool(-1);
+    QSignalSpy started(&pool, &AudioPlayersPool::started);
+    for (const QString& kind : kinds)
+        pool.play(files.value(kind));
+    const QList<QPointer<NativeAudioPlayer>> players = startedPlayers(started);
+    QCOMPARE(players.size(), kinds.size());
+    QTRY_VERIFY_WITH_TIMEOUT(allGone(players), 10000);
+    QVERIFY(pool.players().isEmpty());
+}
+
+void TestAudioPlayersPool::foreignSenders()
+{
+    // A limited pool keeps its players, so there is a list to leave alone.
+    AudioPlayersPool pool(1);
+    pool.play(m_files.wav);
+    QCOMPARE(pool.players().size(), 1);
+    QPointer<NativeAudioPlayer> own = pool.players().first();
+
+    NativeAudioPlayer* foreign = new NativeAudioPlayer;
+    QPointer<NativeAudioPlayer> guard = foreign;
+    connect(foreign, &NativeAudioPlayer::finished, &pool, &AudioPlayersPool::slotPlayerFinished);
+    QSignalSpy finished(foreign, &NativeAudioPlayer::finished);
+    foreign->play(m_files.wav);
+    QVERIFY(finished.wait(10000));
+
+    QObject notAPlayer;
+    connect(&notAPlayer, &QObject::objectNameChanged, &pool, &AudioPlayersPool::slotPlayerFinished);
+    notAPlayer.setObjectName(QStringLiteral("sender"));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard);
+    QVERIFY(own);
+    QCOMPARE(pool.players(), QList<NativeAudioPlayer*>{own.data()});
+    delete foreign;
+}
+
+void TestAudioPlayersPool::limitedPool()
+{
+    AudioPlayersPool pool(2);
+    QSignalSpy started(&pool, &AudioPlayersPool::started);
+    pool.setVolume(50);
+    pool.play(m_files.wav);
+    pool.play(m_files.wav);
+    QCOMPARE(pool.players().size(), 2);
+    NativeAudioPlayer* first = pool.players().at(0);
+    NativeAudioPlayer* second = pool.players().at(1);
+    QVERIFY(first != second);
+    QVERIFY(first->isPlaying() && second->isPlaying());
+
+    // Both playing: the sound is dropped.
+    pool.setVolume(6);
+    pool.play(m_files.mp3);
+    QCOMPARE(started.count(), 2);
+    QCOMPARE(pool.players().size(), 2);
+
+    // Only the first stopped: it is reused, at the volume it was made with.
+    first->stop();
+    pool.play(m_files.mp3);
+    QCOMPARE(started.count(), 3);
+    QCOMPARE(started.last().at(1).value<NativeAudioPlayer*>(), first);
+    QVERIFY(first->isPlaying());
+    QCOMPARE(first->volume(), 50.0);
+
+    // Both stopped: the later one in the list is reused.
+    first->stop();
+    second->stop();
+    pool.play(m_files.wav);
+    QCOMPARE(started.last().at(1).value<NativeAudioPlayer*>(), second);
+
+    // Players of a limited pool stay when their sound ends.
+    QSignalSpy finished(second, &NativeAudioPlayer::finished);
+    QVERIFY(finished.wait(10000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(pool.players(), (QList<NativeAudioPlayer*>{first, second}));
+    qDeleteAll(pool.players());
+}
+
+ARPELIO_TEST_MAIN(TestAudioPlayersPool)
+#include "tst_AudioPlayersPool.moc"
