@@ -114,6 +114,8 @@ public:
     void setCounterRequestTimeout(int ms);
 
     // Introduction slide show (AppHelp.cpp)
+    void setHelpSlides(const QStringList& paths);
+    static void showHelpOnStart();
     HelpDialog* helpDialog() const;
 
     // Main-widget overlay and widget utilities (AppOverlay.cpp)
