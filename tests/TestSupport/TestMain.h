@@ -17,10 +17,15 @@
         ArpelioTest::TestEnvironment environment;                                       \
         QMWidgets::App app(argc, argv, QStringLiteral("Tessaro"), QStringLiteral("ArpelioLite")); \
         ArpelioTest::prepareApplication();                                              \
-        ArpelioTest::WarningFilter::install();                                          \
         ArpelioTest::UrlRecorder catchAll;                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                        \
         TestObject test;                                                                \
         QTEST_SET_MAIN_SOURCE_PATH                                                      \
-        return QTest::qExec(&test, argc, argv);                                         \
+        /* The test library installs its own message handler when it starts;   */       \
+        /* the filter goes on top of it, or it would never see a warning.      */       \
+        QTest::qInit(&test, argc, argv);                                                \
+        ArpelioTest::WarningFilter::install();                                          \
+        const int result = QTest::qRun();                                               \
+        QTest::qCleanup();                                                              \
+        return result;                                                                  \
     }
