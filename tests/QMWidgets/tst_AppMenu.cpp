@@ -1,4 +1,5 @@
 #include "ConnectionProbe.h"
+#include "MenuEntries.h"
 #include "TestMain.h"
 
 #include "QMWidgets/AppButton.h"
@@ -9,36 +10,11 @@
 #include <QSignalSpy>
 
 using ArpelioTest::connectedTo;
+using ArpelioTest::menuEntries;
+using ArpelioTest::menuEntry;
 using QMWidgets::AppButton;
 using QMWidgets::AppMenu;
 using QMWidgets::MoreAppsButton;
-
-namespace {
-
-// Entry texts in order, "-" for a separator.
-QStringList entries(const QMenu* menu, bool visibleOnly = false)
-{
-    QStringList texts;
-    const auto actions = menu->actions();
-    for (const QAction* action : actions) {
-        if (visibleOnly && !action->isVisible())
-            continue;
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    }
-    return texts;
-}
-
-QAction* entry(const QMenu* menu, const QString& text)
-{
-    const auto actions = menu->actions();
-    for (QAction* action : actions) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class TestAppMenu : public QObject
 {
@@ -81,8 +57,8 @@ void TestAppMenu::entriesByEdition()
     QFETCH(QStringList, texts);
     ArpelioTest::setIndependent(independent);
     AppMenu menu;
-    QCOMPARE(entries(&menu), texts);
-    QCOMPARE(entries(&menu, true), texts);
+    QCOMPARE(menuEntries(&menu), texts);
+    QCOMPARE(menuEntries(&menu, true), texts);
     const auto actions = menu.actions();
     for (const QAction* action : actions)
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
@@ -114,7 +90,7 @@ void TestAppMenu::entriesReachTheirSlots()
     QFETCH(QByteArray, slot);
     ArpelioTest::setIndependent(independent);
     AppMenu menu;
-    QAction* action = entry(&menu, text);
+    QAction* action = menuEntry(&menu, text);
     QVERIFY(action);
     QVERIFY2(connectedTo(action, "triggered(bool)", slot.constData()), slot.constData());
 }
@@ -124,7 +100,7 @@ void TestAppMenu::checkUpdatesRunsTheUpdateSlot()
     ArpelioTest::setIndependent(true);
     AppMenu menu;
     QTest::ignoreMessage(QtDebugMsg, "Not implemented");
-    entry(&menu, QStringLiteral("Check Updates"))->trigger();
+    menuEntry(&menu, QStringLiteral("Check Updates"))->trigger();
 }
 
 void TestAppMenu::quitOnlySignals()
@@ -132,7 +108,7 @@ void TestAppMenu::quitOnlySignals()
     AppMenu menu;
     QSignalSpy spy(&menu, &AppMenu::quitPressed);
     QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
-    QAction* quit = entry(&menu, QStringLiteral("Quit"));
+    QAction* quit = menuEntry(&menu, QStringLiteral("Quit"));
     QVERIFY(quit);
     quit->trigger();
     QCOMPARE(spy.count(), 1);
@@ -160,7 +136,7 @@ void TestAppMenu::hideOperations()
     QFETCH(QString, hidden);
     ArpelioTest::setIndependent(independent);
     AppMenu menu;
-    QStringList expected = entries(&menu);
+    QStringList expected = menuEntries(&menu);
     expected.removeOne(hidden);
 
     const QMap<QString, void (AppMenu::*)()> operations {
@@ -169,10 +145,10 @@ void TestAppMenu::hideOperations()
         { "hideJoin", &AppMenu::hideJoin },
     };
     (menu.*operations.value(operation))();
-    QCOMPARE(entries(&menu, true), expected);
+    QCOMPARE(menuEntries(&menu, true), expected);
     // Hiding twice is harmless.
     (menu.*operations.value(operation))();
-    QCOMPARE(entries(&menu, true), expected);
+    QCOMPARE(menuEntries(&menu, true), expected);
 }
 
 void TestAppMenu::appButtonForwards()
@@ -190,10 +166,10 @@ void TestAppMenu::appButtonForwards()
         button.hideShare();
         button.hideJoin();
         // "Contacts Us" and "About" have no hide operation.
-        QCOMPARE(entries(menu, true), (QStringList { "Contacts Us", "About", "-", "Quit" }));
+        QCOMPARE(menuEntries(menu, true), (QStringList { "Contacts Us", "About", "-", "Quit" }));
 
         QSignalSpy spy(&button, &AppButton::quitPressed);
-        entry(menu, QStringLiteral("Quit"))->trigger();
+        menuEntry(menu, QStringLiteral("Quit"))->trigger();
         QCOMPARE(spy.count(), 1);
     }
 }
@@ -210,12 +186,12 @@ void TestAppMenu::moreAppsButton()
     button.addMenuSeparator();
     button.addMenuAction(&own);
     button.addStoreApp(QPixmap(), QStringLiteral("Store"), QStringLiteral("MixedCase"), QStringLiteral("Id42aB"));
-    QCOMPARE(entries(button.menu()), (QStringList { "First", "Same again", "-", "Own entry", "Store" }));
+    QCOMPARE(menuEntries(button.menu()), (QStringList { "First", "Same again", "-", "Own entry", "Store" }));
     QCOMPARE(own.parent(), nullptr);
 
-    entry(button.menu(), QStringLiteral("First"))->trigger();
-    entry(button.menu(), QStringLiteral("Same again"))->trigger();
-    entry(button.menu(), QStringLiteral("Store"))->trigger();
+    menuEntry(button.menu(), QStringLiteral("First"))->trigger();
+    menuEntry(button.menu(), QStringLiteral("Same again"))->trigger();
+    menuEntry(button.menu(), QStringLiteral("Store"))->trigger();
     QCOMPARE(urls.urls().size(), 3);
     QCOMPARE(urls.urls().at(0), QUrl(QStringLiteral("https://one.example/page?a=1&b=2")));
     QCOMPARE(urls.urls().at(1), urls.urls().at(0));

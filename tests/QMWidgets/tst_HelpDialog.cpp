@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "ScreenSize.h"
 #include "TestMain.h"
 
 #include "QMWidgets/HelpDialog.h"
@@ -67,16 +68,6 @@ QTimer* helpOnStartTimer()
 {
     return App::instance()->findChild<QTimer*>(QStringLiteral("HelpOnStartTimer"), Qt::FindDirectChildrenOnly);
 }
-
-class ScreenSize
-{
-public:
-    explicit ScreenSize(bool small)
-    {
-        App::instance()->setDesktopSizeOverride(small ? QSize(480, 479) : QSize(1024, 768));
-    }
-    ~ScreenSize() { App::instance()->setDesktopSizeOverride(QSize()); }
-};
 
 } // namespace
 
@@ -368,7 +359,7 @@ void TestHelpDialog::screenSizes()
 {
     QFETCH(bool, small);
     QFETCH(QSize, minimum);
-    ScreenSize screen(small);
+    ArpelioTest::ScreenSize screen(small);
     HelpDialog dialog;
     dialog.addSlide(slide(0));
     QCOMPARE(dialog.findChild<HelpDisplay*>()->minimumSize(), minimum);

@@ -1,4 +1,5 @@
 #include "ConnectionProbe.h"
+#include "MenuEntries.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 
@@ -13,9 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <functional>
-
 using ArpelioTest::connectedTo;
+using ArpelioTest::menuEntries;
+using ArpelioTest::menuEntry;
 using QMWidgets::App;
 using QMWidgets::AppButton;
 using QMWidgets::PromoMenuBar;
@@ -43,27 +44,6 @@ QStringList hiddenButtons(const PromoMenuBar& bar)
 QMenu* appMenu(const PromoMenuBar& bar)
 {
     return bar.findChild<AppButton*>()->menu();
-}
-
-QStringList entries(const QMenu* menu, bool visibleOnly = false)
-{
-    QStringList texts;
-    const auto actions = menu->actions();
-    for (const QAction* action : actions) {
-        if (!visibleOnly || action->isVisible())
-            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    }
-    return texts;
-}
-
-QAction* entry(const QMenu* menu, const QString& text)
-{
-    const auto actions = menu->actions();
-    for (QAction* action : actions) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
 }
 
 // What a layout item is: a widget's object name, "stretch" or "box".
@@ -205,7 +185,7 @@ void TestPromoMenuBar::promotionHidden()
         QStringList others = AllButtons;
         others.removeOne(QStringLiteral("IntroButton"));
         QCOMPARE(hiddenButtons(bar), others);
-        QCOMPARE(entries(appMenu(bar), true), (QStringList { "Contacts Us", "About", "-", "Quit" }));
+        QCOMPARE(menuEntries(appMenu(bar), true), (QStringList { "Contacts Us", "About", "-", "Quit" }));
 
         // Nothing left for the hide operations to change.
         bar.hideRate();
@@ -214,7 +194,7 @@ void TestPromoMenuBar::promotionHidden()
         bar.hideMoreApps();
         bar.hideSupportPage();
         QCOMPARE(hiddenButtons(bar), others);
-        QCOMPARE(entries(appMenu(bar), true), (QStringList { "Contacts Us", "About", "-", "Quit" }));
+        QCOMPARE(menuEntries(appMenu(bar), true), (QStringList { "Contacts Us", "About", "-", "Quit" }));
     }
 }
 
@@ -250,7 +230,7 @@ void TestPromoMenuBar::hideOperations()
     QFETCH(QStringList, entries);
     ArpelioTest::setIndependent(independent);
     PromoMenuBar bar;
-    QStringList visibleEntries = ::entries(appMenu(bar));
+    QStringList visibleEntries = menuEntries(appMenu(bar));
     for (const QString& text : qAsConst(entries))
         QVERIFY(visibleEntries.removeOne(text));
 
@@ -272,7 +252,7 @@ void TestPromoMenuBar::hideOperations()
     QVERIFY(operations.contains(operation));
     (bar.*operations.value(operation))();
     QCOMPARE(hiddenButtons(bar), buttons);
-    QCOMPARE(::entries(appMenu(bar), true), visibleEntries);
+    QCOMPARE(menuEntries(appMenu(bar), true), visibleEntries);
 }
 
 void TestPromoMenuBar::moreMenuOrder()
@@ -290,13 +270,13 @@ void TestPromoMenuBar::moreMenuOrder()
     bar.addMoreAppsEntry();
     bar.addMoreAppsEntry();
     bar.addStoreApp(QPixmap(), QStringLiteral("Store"), QStringLiteral("NoteFinder"), QStringLiteral("Id77Xy"));
-    QCOMPARE(entries(bar.moreMenu()), (QStringList { "First", "Twin", "-", "Shop", "-", "More Apps", "-", "-",
+    QCOMPARE(menuEntries(bar.moreMenu()), (QStringList { "First", "Twin", "-", "Shop", "-", "More Apps", "-", "-",
                                                      "More Apps", "-", "Store" }));
     QCOMPARE(shop.parent(), nullptr);
 
-    entry(bar.moreMenu(), QStringLiteral("First"))->trigger();
-    entry(bar.moreMenu(), QStringLiteral("Twin"))->trigger();
-    entry(bar.moreMenu(), QStringLiteral("Store"))->trigger();
+    menuEntry(bar.moreMenu(), QStringLiteral("First"))->trigger();
+    menuEntry(bar.moreMenu(), QStringLiteral("Twin"))->trigger();
+    menuEntry(bar.moreMenu(), QStringLiteral("Store"))->trigger();
     QCOMPARE(urls.urls().size(), 3);
     QCOMPARE(urls.urls().at(0), QUrl(QStringLiteral("https://one.example/a")));
     QCOMPARE(urls.urls().at(1), urls.urls().at(0));
@@ -304,7 +284,7 @@ void TestPromoMenuBar::moreMenuOrder()
     QVERIFY2(store.startsWith(QLatin1String("https://")) && store.endsWith(QLatin1String("/app/notefinder/Id77Xy?ls=1&mt=12")),
              qPrintable(store));
 
-    QVERIFY(connectedTo(entry(bar.moreMenu(), QStringLiteral("More Apps")), "triggered(bool)", "slotShowMoreApps()"));
+    QVERIFY(connectedTo(menuEntry(bar.moreMenu(), QStringLiteral("More Apps")), "triggered(bool)", "slotShowMoreApps()"));
 }
 
 void TestPromoMenuBar::mainPageKeepsNoStrayBar()
