@@ -58,7 +58,7 @@ const Language Languages[] = {
           "The tablature gives the fret of every string; a photo shows the fingering where there is one." },
         { "Play the chord", "Press the play button to hear the chord: all strings sound together." },
         { "The transposer",
-          "The transposer keeps a row of chords. Click a tab to show its chord and, with the sound on, to hear it." },
+          "The transposer keeps a row of chords. Click a tab to see a chord and, with sound on, hear it." },
         { "Transpose a row", "Shift the whole row up or down by semitones with one click." },
         { "Favourites", "Store a row of chords under a name and load it again whenever you like." } },
       { "Banjo", "Balalaika", "Guitar", "Ukulele", "Piano", "Mandolin", "Bass", "Bass (high)" },
@@ -568,7 +568,7 @@ void slideTransposer(QPainter& p, const Language&)
     p.drawPolygon(cone);
     drawSoundArcs(p, speaker + QPointF(8, 0), 3, 16, 12);
 
-    drawFretboard(p, QRectF(CardRect.center().x() - 60, top + 132, 120, 78), { -1, 0, 2, 2, 1, 0 }, 3);
+    drawFretboard(p, QRectF(CardRect.center().x() - 60, top + 126, 120, 72), { -1, 0, 2, 2, 1, 0 }, 3);
 }
 
 void slideTranspose(QPainter& p, const Language&)
