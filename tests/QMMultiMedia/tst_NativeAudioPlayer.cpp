@@ -3,6 +3,7 @@
 #include "QMMultiMedia/NativeAudioPlayer.h"
 #include "SoundFiles.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -24,6 +25,7 @@ private slots:
     void mute_data();
     void mute();
     void playKeepsStoredFile();
+    void relativePathFromWorkingDirectory();
     void duration_data();
     void duration();
     void finishedOncePerEnd();
@@ -129,6 +131,18 @@ void TestNativeAudioPlayer::playKeepsStoredFile()
     // The good file played, not the stored missing one.
     QCOMPARE(failed.count(), 0);
     QCOMPARE(player.fileName(), m_files.missing);
+}
+
+void TestNativeAudioPlayer::relativePathFromWorkingDirectory()
+{
+    const QString relative = QDir::current().relativeFilePath(m_files.wav);
+    QVERIFY(QDir::isRelativePath(relative));
+    NativeAudioPlayer player;
+    QSignalSpy finished(&player, &NativeAudioPlayer::finished);
+    QSignalSpy failed(&player, &NativeAudioPlayer::failed);
+    player.play(relative);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(failed.count(), 0);
 }
 
 void TestNativeAudioPlayer::duration_data()

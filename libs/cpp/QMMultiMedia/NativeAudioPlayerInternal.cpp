@@ -2,6 +2,7 @@
 
 #include "NativeAudioPlayer.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 namespace QMMultiMedia {
@@ -31,7 +32,9 @@ qint64 NativeAudioPlayerInternal::duration() const
 void NativeAudioPlayerInternal::setMedium(const QString& path)
 {
     m_failureReported = false;
-    m_player->setMedia(QMediaContent(QUrl::fromLocalFile(path)));
+    // The media framework resolves no relative file URL: pages name their
+    // samples relative to the working directory ("Resources/...").
+    m_player->setMedia(QMediaContent(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())));
     m_duration = -1;
 }
 
