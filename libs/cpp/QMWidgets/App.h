@@ -119,7 +119,15 @@ public:
     HelpDialog* helpDialog() const;
 
     // Main-widget overlay and widget utilities (AppOverlay.cpp)
+    void setMainWidget(QWidget* widget);
     QWidget* mainWidget() const;
+    static bool isChildWidget(QWidget* widget, QObject* parent);
+    static QWidget* findWidget(const QString& className);
+    static void postMousePress(QObject* target, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons);
+    static void postMouseRelease(QObject* target, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons);
+    // A negative coordinate means the middle of the widget along that axis.
+    static QPoint clickPoint(QWidget* widget, int x, int y);
+    static void simulateClick(QWidget* widget, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons);
 
     // Diagnostics log
     static void quietMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
@@ -175,8 +183,9 @@ private:
     QString m_vkontakteUrl;
     bool m_plainKeys = false;
     QString m_resourcePrefix;
-    QWidget* m_mainWidget = nullptr;
-    BlenderWidget* m_blender = nullptr;
+    // Guarded: the main widget may go first and takes the overlay with it.
+    QPointer<QWidget> m_mainWidget;
+    QPointer<BlenderWidget> m_blender;
     QString m_supportUrl;
     QString m_resourcesDir = QStringLiteral("Resources/");
     bool m_promotionHidden = false;
