@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle(QCoreApplication::applicationName());
     window.resize(620, 620);
+    app.setMainWidget(&window);
     window.show();
 
     if (QMWidgets::App::isStoreEdition()) {
