@@ -3,247 +3,35 @@
 // pressing the chord. One picture per distinct fingering of the banjo table,
 // named "banjo_" + the values ("X" for a string not played) + ".jpg".
 
+#include "FretboardPhoto.h"
 #include "PictureSet.h"
 
 #include "REDerur/_tables/BanjoChordTable.h"
 
-#include <QDir>
-#include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QRadialGradient>
-#include <QSet>
-#include <QtMath>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
-constexpr int kSize = 256;
 constexpr int kStrings = 5;
-constexpr double kNutX = 30.0;
-constexpr double kScale = 745.0; // scale length in pixels: fret n lies at kScale * (1 - 2^(-n/12))
 constexpr int kShortStringFret = 5;
 
-// Neck edges and string lines at the nut and at the right edge (the neck widens toward the body).
-constexpr double kTopAtNut = 74.0, kTopAtEnd = 64.0;
-constexpr double kBottomAtNut = 184.0, kBottomAtEnd = 196.0;
-
-quint32 hash(int x, int y, quint32 seed)
+const FretboardPhoto& banjoNeck()
 {
-    quint32 h = quint32(x) * 374761393u + quint32(y) * 668265263u + seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
-}
-
-double unitNoise(int x, int y, quint32 seed)
-{
-    return (hash(x, y, seed) & 0xffff) / 65535.0;
-}
-
-// Smooth value noise on a grid of the given cell size.
-double valueNoise(double x, double y, double cell, quint32 seed)
-{
-    const double gx = x / cell, gy = y / cell;
-    const int x0 = int(std::floor(gx)), y0 = int(std::floor(gy));
-    const double fx = gx - x0, fy = gy - y0;
-    const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const double a = unitNoise(x0, y0, seed), b = unitNoise(x0 + 1, y0, seed);
-    const double c = unitNoise(x0, y0 + 1, seed), d = unitNoise(x0 + 1, y0 + 1, seed);
-    return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
-}
-
-double lerp(double a, double b, double t)
-{
-    return a + (b - a) * t;
-}
-
-double fretX(double fret)
-{
-    return kNutX + kScale * (1.0 - std::pow(2.0, -fret / 12.0));
-}
-
-double along(double x)
-{
-    return qBound(0.0, (x - kNutX) / (kSize - kNutX), 1.0);
-}
-
-double topEdge(double x)
-{
-    return lerp(kTopAtNut, kTopAtEnd, along(x));
-}
-
-double bottomEdge(double x)
-{
-    return lerp(kBottomAtNut, kBottomAtEnd, along(x));
-}
-
-// String line of a value position: position 0 (the short string) lowest, the
-// last position highest, evenly inside the board with a margin at each edge.
-double stringY(int position, double x)
-{
-    const double top = topEdge(x), bottom = bottomEdge(x);
-    const double margin = (bottom - top) * 0.09;
-    const double step = (bottom - top - 2 * margin) / (kStrings - 1);
-    return bottom - margin - position * step;
-}
-
-QColor mix(const QColor& a, const QColor& b, double t)
-{
-    t = qBound(0.0, t, 1.0);
-    return QColor::fromRgbF(lerp(a.redF(), b.redF(), t), lerp(a.greenF(), b.greenF(), t), lerp(a.blueF(), b.blueF(), t),
-                            lerp(a.alphaF(), b.alphaF(), t));
-}
-
-// A box blur of an ARGB picture, three passes, which looks like a soft shadow.
-QImage blurred(const QImage& source, int radius)
-{
-    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int w = image.width(), h = image.height();
-    QVector<int> sums(4);
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int horizontal = 0; horizontal < 2; ++horizontal) {
-            QImage out(image.size(), image.format());
-            const int lines = horizontal ? h : w, length = horizontal ? w : h;
-            for (int line = 0; line < lines; ++line) {
-                auto pixel = [&](int i) -> QRgb {
-                    i = qBound(0, i, length - 1);
-                    return horizontal ? reinterpret_cast<const QRgb*>(image.constScanLine(line))[i]
-                                      : reinterpret_cast<const QRgb*>(image.constScanLine(i))[line];
-                };
-                int r = 0, g = 0, b = 0, a = 0;
-                for (int i = -radius; i <= radius; ++i) {
-                    const QRgb p = pixel(i);
-                    r += qRed(p), g += qGreen(p), b += qBlue(p), a += qAlpha(p);
-                }
-                const int n = 2 * radius + 1;
-                for (int i = 0; i < length; ++i) {
-                    const QRgb value = qRgba(r / n, g / n, b / n, a / n);
-                    if (horizontal)
-                        reinterpret_cast<QRgb*>(out.scanLine(line))[i] = value;
-                    else
-                        reinterpret_cast<QRgb*>(out.scanLine(i))[line] = value;
-                    const QRgb gone = pixel(i - radius), come = pixel(i + radius + 1);
-                    r += qRed(come) - qRed(gone), g += qGreen(come) - qGreen(gone);
-                    b += qBlue(come) - qBlue(gone), a += qAlpha(come) - qAlpha(gone);
-                }
-            }
-            image = out;
-        }
-    }
-    return image;
-}
-
-// Dark, out-of-focus surroundings with a warm light from the upper left.
-void paintSurroundings(QImage& image)
-{
-    for (int y = 0; y < kSize; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
-            const double light = 1.0 - 0.55 * std::hypot(x - 40.0, y - 20.0) / 330.0;
-            const double blotch = valueNoise(x, y, 48.0, 7) * 0.35 + 0.65;
-            const double v = light * blotch;
-            line[x] = qRgb(int(58 * v), int(44 * v), int(36 * v));
-        }
-    }
-}
-
-// The side of the neck below the board: a rounded wooden edge in shadow.
-void paintNeckSide(QImage& image)
-{
-    for (int x = 0; x < kSize; ++x) {
-        const double bottom = bottomEdge(x);
-        for (int y = int(bottom); y < qMin(kSize, int(bottom + 16)); ++y) {
-            const double t = (y - bottom) / 16.0;
-            const double grain = valueNoise(x * 0.25, y * 2.0, 6.0, 11);
-            const double v = (1.0 - t * 0.75) * (0.8 + 0.2 * grain);
-            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgb(int(120 * v), int(74 * v), int(42 * v));
-        }
-    }
-}
-
-// Rosewood: dark brown with long, wavy grain running along the neck.
-void paintBoard(QImage& image)
-{
-    for (int y = 0; y < kSize; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
-            const double top = topEdge(x), bottom = bottomEdge(x);
-            if (y < top || y >= bottom)
-                continue;
-            const double across = (y - top) / (bottom - top);
-            const double wave = valueNoise(x, y, 36.0, 3) * 9.0;
-            const double grain = 0.5 + 0.5 * std::sin((y + wave) * 1.7 + valueNoise(x, y, 9.0, 5) * 2.5);
-            const double streak = valueNoise(x * 0.08, y * 1.6, 4.0, 9);
-            const double shade = 0.82 + 0.18 * std::sin(across * M_PI); // rounded board catches more light in the middle
-            const double light = 1.05 - 0.35 * along(x);
-            const double v = shade * light * (0.72 + 0.16 * grain + 0.2 * streak);
-            line[x] = qRgb(qMin(255, int(96 * v)), qMin(255, int(56 * v)), qMin(255, int(34 * v)));
-        }
-    }
-    // A cream binding along both edges of the board.
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(214, 198, 160), 2.0));
-    p.drawLine(QPointF(kNutX, kTopAtNut + 1), QPointF(kSize, kTopAtEnd + 1));
-    p.setPen(QPen(QColor(170, 152, 118), 2.0));
-    p.drawLine(QPointF(kNutX, kBottomAtNut - 1), QPointF(kSize, kBottomAtEnd - 1));
-}
-
-void paintHeadstock(QPainter& p)
-{
-    QLinearGradient veneer(0, 0, kNutX, 0);
-    veneer.setColorAt(0.0, QColor(28, 18, 12));
-    veneer.setColorAt(1.0, QColor(52, 33, 22));
-    p.fillRect(QRectF(0, kTopAtNut - 4, kNutX, kBottomAtNut - kTopAtNut + 8), veneer);
-}
-
-void paintInlays(QPainter& p)
-{
-    for (int fret : {3, 5, 7}) {
-        const double x = (fretX(fret - 1) + fretX(fret)) / 2;
-        const double y = (stringY(2, x) + stringY(3, x)) / 2;
-        QRadialGradient pearl(QPointF(x - 2, y - 2), 7);
-        pearl.setColorAt(0.0, QColor(250, 248, 240));
-        pearl.setColorAt(0.6, QColor(214, 222, 226));
-        pearl.setColorAt(1.0, QColor(168, 176, 186));
-        p.setPen(Qt::NoPen);
-        p.setBrush(pearl);
-        p.drawEllipse(QPointF(x, y), 5.5, 5.5);
-    }
-}
-
-void paintFrets(QPainter& p)
-{
-    for (int fret = 1; fret <= 8; ++fret) {
-        const double x = fretX(fret);
-        if (x > kSize + 4)
-            break;
-        const double top = topEdge(x), bottom = bottomEdge(x);
-        p.fillRect(QRectF(x + 2, top, 3, bottom - top), QColor(0, 0, 0, 70)); // shadow on the board
-        QLinearGradient wire(x - 2, 0, x + 2, 0);
-        wire.setColorAt(0.0, QColor(96, 96, 92));
-        wire.setColorAt(0.45, QColor(236, 234, 226));
-        wire.setColorAt(0.6, QColor(250, 250, 246));
-        wire.setColorAt(1.0, QColor(110, 108, 102));
-        p.fillRect(QRectF(x - 2, top - 1, 4, bottom - top + 2), wire);
-    }
-    // The bone nut.
-    QLinearGradient bone(kNutX - 6, 0, kNutX + 2, 0);
-    bone.setColorAt(0.0, QColor(190, 178, 150));
-    bone.setColorAt(0.5, QColor(244, 236, 214));
-    bone.setColorAt(1.0, QColor(200, 188, 160));
-    p.fillRect(QRectF(kNutX - 6, kTopAtNut - 3, 8, kBottomAtNut - kTopAtNut + 6), bone);
+    static const FretboardPhoto neck({kStrings, 74.0, 64.0, 184.0, 196.0, QColor(96, 56, 34), // rosewood
+                                      {1.4, 2.3, 1.7, 1.7, 1.4},
+                                      QVector<QColor>(kStrings, QColor(150, 150, 150)),
+                                      1, // the wound fourth string
+                                      2.5});
+    return neck;
 }
 
 // The short string's tuning peg, set into the side of the neck at its fret.
 void paintShortStringPeg(QPainter& p)
 {
-    const double x = fretX(kShortStringFret) - 9;
-    const double y = stringY(0, x);
+    const FretboardPhoto& neck = banjoNeck();
+    const double x = neck.fretX(kShortStringFret) - 9;
+    const double y = neck.stringY(0, x);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
     p.drawEllipse(QPointF(x + 2, y + 3), 7, 7);
@@ -257,292 +45,40 @@ void paintShortStringPeg(QPainter& p)
     p.drawEllipse(QPointF(x, y), 1.6, 1.6);
 }
 
-void paintStrings(QPainter& p)
-{
-    for (int position = 0; position < kStrings; ++position) {
-        const double startX = position == 0 ? fretX(kShortStringFret) - 9 : 0.0;
-        const QPointF from(startX, stringY(position, startX)), to(kSize, stringY(position, kSize));
-        const double width = position == 1 ? 2.3 : (position == 3 || position == 2 ? 1.7 : 1.4);
-        p.setPen(QPen(QColor(0, 0, 0, 110), width + 0.6, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(from + QPointF(0, 2.6), to + QPointF(0, 2.6));
-        p.setPen(QPen(QColor(150, 150, 150), width, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(from, to);
-        p.setPen(QPen(QColor(245, 245, 240, 220), width * 0.45, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(from - QPointF(0, width * 0.25), to - QPointF(0, width * 0.25));
-        if (position == 1) { // the wound fourth string
-            p.setPen(QPen(QColor(90, 86, 80, 150), 0.8));
-            for (double x = startX; x < kSize; x += 2.0)
-                p.drawLine(QPointF(x, stringY(1, x) - 1.0), QPointF(x + 1.2, stringY(1, x) + 1.0));
-        }
-    }
-}
-
-struct Finger
-{
-    QPointF tip;
-    QPointF base;
-    double width;
-};
-
-QPointF curvePoint(const Finger& finger, double t)
-{
-    // A slight bend toward the body of the instrument, as a relaxed finger has.
-    const QPointF bend((finger.tip.x() + finger.base.x()) / 2 + 6, (finger.tip.y() + finger.base.y()) / 2);
-    return (1 - t) * (1 - t) * finger.base + 2 * (1 - t) * t * bend + t * t * finger.tip;
-}
-
-// The finger's outline: wider toward the hand, round at the tip.
-QPainterPath fingerShape(const Finger& finger)
-{
-    constexpr int steps = 24;
-    QPolygonF left, right;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = double(i) / steps;
-        const QPointF p = curvePoint(finger, t);
-        const QPointF q = curvePoint(finger, qMin(1.0, t + 0.01)) - curvePoint(finger, qMax(0.0, t - 0.01));
-        const double length = std::hypot(q.x(), q.y());
-        const QPointF normal(-q.y() / length, q.x() / length);
-        const double half = finger.width / 2 * (1.25 - 0.25 * t);
-        left.append(p + normal * half);
-        right.prepend(p - normal * half);
-    }
-    QPainterPath outline;
-    outline.addPolygon(left + right);
-    outline.closeSubpath();
-    QPainterPath tip;
-    tip.addEllipse(finger.tip, finger.width / 2, finger.width / 2);
-    return outline.united(tip);
-}
-
-void paintFingerShadows(QImage& image, const QVector<Finger>& fingers)
-{
-    QImage shadow(image.size(), QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(Qt::transparent);
-    {
-        QPainter p(&shadow);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 150));
-        for (const Finger& finger : fingers)
-            p.drawPath(fingerShape(finger).translated(5, 6));
-    }
-    QPainter p(&image);
-    p.drawImage(0, 0, blurred(shadow, 3));
-}
-
-// The back of the hand beyond the far edge of the neck, out of focus, joining
-// the fingers that reach in from the top.
-void paintHand(QImage& image, const QVector<Finger>& fingers)
-{
-    double left = kSize, right = 0;
-    for (const Finger& finger : fingers) {
-        if (finger.base.y() > 0)
-            continue;
-        left = qMin(left, finger.base.x());
-        right = qMax(right, finger.base.x());
-    }
-    if (left > right)
-        return;
-    QImage hand(image.size(), QImage::Format_ARGB32_Premultiplied);
-    hand.fill(Qt::transparent);
-    {
-        QPainter p(&hand);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF back(left - 34, -60, right - left + 68, 100);
-        QRadialGradient skin(back.center() + QPointF(-10, 10), back.width() * 0.7);
-        skin.setColorAt(0.0, QColor(214, 150, 122));
-        skin.setColorAt(1.0, QColor(120, 70, 52));
-        p.setPen(Qt::NoPen);
-        p.setBrush(skin);
-        p.drawEllipse(back);
-    }
-    QPainter p(&image);
-    p.drawImage(0, 0, blurred(hand, 4));
-}
-
-void paintFinger(QPainter& p, const Finger& finger)
-{
-    const QPainterPath shape = fingerShape(finger);
-    const QLineF axis(finger.tip, finger.base);
-    const QLineF across = axis.normalVector().unitVector();
-    const QPointF half = (across.p2() - across.p1()) * (finger.width / 2);
-
-    // Skin, rounder in the middle: dark at both sides, a soft highlight left of centre.
-    QLinearGradient skin(finger.tip - half, finger.tip + half);
-    skin.setColorAt(0.0, QColor(150, 88, 68));
-    skin.setColorAt(0.3, QColor(226, 166, 136));
-    skin.setColorAt(0.45, QColor(238, 184, 154));
-    skin.setColorAt(0.8, QColor(200, 132, 104));
-    skin.setColorAt(1.0, QColor(132, 74, 56));
-    p.setPen(QPen(QColor(110, 60, 44, 160), 0.8));
-    p.setBrush(skin);
-    p.drawPath(shape);
-
-    const QLineF unit = axis.unitVector();
-    const QPointF forward = unit.p2() - unit.p1(); // from the tip toward the hand
-
-    // Knuckle creases.
-    p.setPen(QPen(QColor(140, 80, 62, 150), 1.0));
-    for (double d : {34.0, 62.0}) {
-        const QPointF c = finger.tip + forward * d;
-        p.drawLine(c - half * 0.55, c + half * 0.55);
-        p.drawLine(c - half * 0.4 + forward * 2.5, c + half * 0.4 + forward * 2.5);
-    }
-
-    // The nail, near the tip.
-    p.save();
-    p.translate(finger.tip + forward * (finger.width * 0.42));
-    p.rotate(qRadiansToDegrees(std::atan2(forward.y(), forward.x())));
-    const double nailLength = finger.width * 0.62, nailWidth = finger.width * 0.56;
-    QLinearGradient nail(0, -nailWidth / 2, 0, nailWidth / 2);
-    nail.setColorAt(0.0, QColor(214, 160, 146));
-    nail.setColorAt(0.4, QColor(246, 214, 204));
-    nail.setColorAt(1.0, QColor(200, 142, 128));
-    p.setPen(QPen(QColor(168, 108, 92), 0.8));
-    p.setBrush(nail);
-    p.drawRoundedRect(QRectF(-nailLength * 0.15, -nailWidth / 2, nailLength, nailWidth), nailWidth * 0.45, nailWidth * 0.45);
-    p.setPen(QPen(QColor(255, 255, 255, 150), 1.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(nailLength * 0.1, -nailWidth * 0.2), QPointF(nailLength * 0.6, -nailWidth * 0.2));
-    p.restore();
-
-    // The pad where it presses the string is lit from above.
-    QRadialGradient pad(finger.tip + forward * 3 - half * 0.3, finger.width * 0.45);
-    pad.setColorAt(0.0, QColor(255, 214, 190, 120));
-    pad.setColorAt(1.0, QColor(255, 214, 190, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(pad);
-    p.drawEllipse(finger.tip + forward * 3, finger.width * 0.5, finger.width * 0.5);
-}
-
-// Where each fretted string is pressed, and by which finger: a barre of the
-// index finger when three or more strings share the lowest fret, single
-// fingertips just behind their fret otherwise; fingers reach in from the top,
-// and fingers on one fret stand apart, the lower the string the nearer the nut.
-QVector<Finger> placeFingers(const int* values)
-{
-    QVector<Finger> fingers;
-    int lowest = 99;
-    for (int position = 1; position < kStrings; ++position)
-        if (values[position] > 0)
-            lowest = qMin(lowest, values[position]);
-    if (lowest == 99)
-        return fingers;
-
-    QVector<int> atLowest;
-    for (int position = 1; position < kStrings; ++position)
-        if (values[position] == lowest)
-            atLowest.append(position);
-    const bool barre = atLowest.size() >= 3;
-    if (barre) {
-        const double x = fretX(lowest) - 0.42 * (fretX(lowest) - fretX(lowest - 1));
-        const int lowestString = atLowest.first();
-        fingers.append({QPointF(x, stringY(lowestString, x) + 5), QPointF(x - 8, -30), 20.0});
-    }
-
-    for (int fret = lowest; fret <= 12; ++fret) {
-        QVector<int> here;
-        for (int position = 1; position < kStrings; ++position)
-            if (values[position] == fret && !(barre && fret == lowest))
-                here.append(position);
-        for (int i = 0; i < here.size(); ++i) {
-            const double space = fretX(fret) - fretX(fret - 1);
-            const double share = here.size() == 1 ? 0.62 : 0.42 + 0.4 * i / (here.size() - 1);
-            const double x = fretX(fret - 1) + share * space;
-            const double y = stringY(here[i], x);
-            fingers.append({QPointF(x, y), QPointF(x + 10 + 4 * i, -30), here[i] == 4 ? 18.0 : 19.0});
-        }
-    }
-    return fingers;
-}
-
 // A thumb from below that rests on the short string and keeps it silent.
-Finger mutingThumb()
+FretboardPhoto::Finger mutingThumb()
 {
-    const double x = fretX(kShortStringFret + 1) - 4;
-    return {QPointF(x, stringY(0, x) - 2), QPointF(x + 30, kSize + 40), 24.0};
-}
-
-void addGrainAndVignette(QImage& image, quint32 seed)
-{
-    for (int y = 0; y < kSize; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
-            const double d = std::hypot(x - kSize / 2.0, y - kSize / 2.0) / (kSize * 0.72);
-            const double vignette = 1.0 - 0.45 * d * d;
-            const double grain = (unitNoise(x, y, seed) - 0.5) * 10.0;
-            const QRgb c = line[x];
-            auto channel = [&](int v) { return qBound(0, int(v * vignette + grain), 255); };
-            line[x] = qRgb(channel(qRed(c)), channel(qGreen(c)), channel(qBlue(c)));
-        }
-    }
+    const FretboardPhoto& neck = banjoNeck();
+    const double x = neck.fretX(kShortStringFret + 1) - 4;
+    return {QPointF(x, neck.stringY(0, x) - 2), QPointF(x + 30, FretboardPhoto::size + 40), 24.0};
 }
 
 QImage drawChordPhoto(const int* values)
 {
-    QImage image(kSize, kSize, QImage::Format_RGB32);
-    paintSurroundings(image);
-    paintNeckSide(image);
-    paintBoard(image);
+    const FretboardPhoto& neck = banjoNeck();
+    QImage image(FretboardPhoto::size, FretboardPhoto::size, QImage::Format_RGB32);
+    neck.paintNeck(image);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        paintHeadstock(p);
-        paintInlays(p);
-        paintFrets(p);
         paintShortStringPeg(p);
-        paintStrings(p);
+        QVector<double> startX(kStrings, 0.0);
+        startX[0] = neck.fretX(kShortStringFret) - 9; // the short string starts at its peg
+        neck.paintStrings(p, startX);
     }
-
-    QVector<Finger> fingers = placeFingers(values);
+    // The short string is never fretted: only open or muted.
+    QVector<FretboardPhoto::Finger> fingers = neck.placeFingers(values, 1);
     if (values[0] < 0)
         fingers.append(mutingThumb());
-    // The longest fingers (to the lowest strings) lie underneath.
-    std::stable_sort(fingers.begin(), fingers.end(), [](const Finger& a, const Finger& b) { return a.tip.y() > b.tip.y(); });
-    paintFingerShadows(image, fingers);
-    paintHand(image, fingers);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        for (const Finger& finger : fingers)
-            paintFinger(p, finger);
-    }
-    // A touch of softness, as a lens gives it.
-    QImage soft = blurred(image, 1).convertToFormat(QImage::Format_RGB32);
-    {
-        QPainter p(&image);
-        p.setOpacity(0.4);
-        p.drawImage(0, 0, soft);
-    }
-    quint32 seed = 17;
-    for (int i = 0; i < kStrings; ++i)
-        seed = seed * 31 + quint32(values[i] + 2);
-    addGrainAndVignette(image, seed);
+    neck.paintFingers(image, fingers);
+    neck.finish(image, values);
     return image;
-}
-
-QString photoName(const int* values)
-{
-    QString name = QStringLiteral("banjo_");
-    for (int i = 0; i < kStrings; ++i)
-        name += values[i] < 0 ? QStringLiteral("X") : QString::number(values[i]);
-    return name + QStringLiteral(".jpg");
 }
 
 QStringList generateBanjoChordPhotos(const QString& outputDir)
 {
     static_assert(REDerur::BanjoChordTable::valuesPerChord == kStrings, "five banjo strings");
-    QStringList files;
-    QSet<QString> done;
-    for (int index = 0; index < REDerur::BanjoChordTable::chordCount; ++index) {
-        const int* values = REDerur::BanjoChordTable::values[index];
-        const QString name = photoName(values);
-        if (done.contains(name))
-            continue;
-        done.insert(name);
-        drawChordPhoto(values).save(QDir(outputDir).filePath(name), "JPG", 88); // a failed write is reported by the caller
-        files.append(name);
-    }
-    return files;
+    return FretboardPhoto::saveTablePhotos<REDerur::BanjoChordTable>(outputDir, QStringLiteral("banjo"), drawChordPhoto);
 }
 
 } // namespace
