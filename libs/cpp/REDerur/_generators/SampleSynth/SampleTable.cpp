@@ -1,0 +1,73 @@
+#include "REDerur/_generators/SampleSynth/SampleTable.h"
+
+#include <cmath>
+#include <set>
+
+namespace SampleSynth {
+
+namespace {
+
+const char* const kPitchClasses[] = {"C", "Cd", "D", "Dd", "E", "F", "Fd", "G", "Gd", "A", "Ad", "B"};
+
+} // namespace
+
+const std::vector<SampleRow>& sampleTable()
+{
+    // The notes the chord pages' strings and keys reach.
+    static const std::vector<SampleRow> table = {
+        {"banjo", "D3", "Fd5", 440, Timbre::Banjo},
+        {"balalaika", "E4", "Fd5", 440, Timbre::Balalaika},
+        {"guitar", "E2", "C5", 440, Timbre::Guitar},
+        {"ukulele", "C4", "F5", 440, Timbre::Ukulele},
+        {"mandolin", "G3", "C6", 440, Timbre::Mandolin},
+        {"piano", "C3", "B4", 440, Timbre::Piano},
+        {"bass", "E1", "Gd3", 440, Timbre::Bass},
+    };
+    return table;
+}
+
+std::vector<SampleJob> sampleJobs()
+{
+    std::vector<SampleJob> jobs;
+    std::set<std::string> seen;
+    for (const SampleRow& row : sampleTable()) {
+        for (int note = noteNumber(row.lowNote); note >= 0 && note <= noteNumber(row.highNote); ++note) {
+            std::string name = sampleFileName(row.prefix, row.referencePitch, note);
+            if (seen.insert(name).second)
+                jobs.push_back({name, noteFrequency(note, row.referencePitch), row.timbre});
+        }
+    }
+    return jobs;
+}
+
+int noteNumber(const std::string& name)
+{
+    if (name.size() < 2 || name.size() > 3)
+        return -1;
+    const char octave = name.back();
+    if (octave < '0' || octave > '9')
+        return -1;
+    const std::string pitchClass = name.substr(0, name.size() - 1);
+    for (int i = 0; i < 12; ++i) {
+        if (pitchClass == kPitchClasses[i])
+            return (octave - '0' + 1) * 12 + i;
+    }
+    return -1;
+}
+
+std::string noteName(int note)
+{
+    return std::string(kPitchClasses[note % 12]) + std::to_string(note / 12 - 1);
+}
+
+std::string sampleFileName(const char* prefix, int referencePitch, int note)
+{
+    return std::string(prefix) + "_" + std::to_string(referencePitch) + "_" + noteName(note) + ".mp3";
+}
+
+double noteFrequency(int note, double referencePitch)
+{
+    return referencePitch * std::pow(2.0, (note - 69) / 12.0);
+}
+
+} // namespace SampleSynth
