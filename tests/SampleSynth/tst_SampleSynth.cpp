@@ -324,7 +324,7 @@ void TestSampleSynth::notesInTune()
 
     // 2 to 3 seconds, from silence to silence, at the common level.
     QVERIFY(pcm.size() >= size_t(2 * kSampleRate) && pcm.size() <= size_t(3 * kSampleRate));
-    QVERIFY(std::fabs(pcm.front()) < 1e-4f);
+    QCOMPARE(pcm.front(), 0.0f);
     QCOMPARE(pcm.back(), 0.0f);
     QVERIFY(std::all_of(pcm.begin(), pcm.end(), [](float s) { return std::isfinite(s); }));
     const float peak = peakOf(pcm);
