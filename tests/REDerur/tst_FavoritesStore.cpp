@@ -1,0 +1,195 @@
+#include "TestMain.h"
+
+#include "REDerur/FavoritesStore.h"
+
+#include <QFile>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSettings>
+
+using REDerur::FavoritesStore;
+using Favorites = FavoritesStore::Favorites;
+using StoredKeys = QMap<QString, QVariant>;
+
+Q_DECLARE_METATYPE(Favorites)
+Q_DECLARE_METATYPE(StoredKeys)
+
+class TestFavoritesStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void freshStoreHoldsTheExample();
+    void saveWritesCountAndEveryKeyInNameOrder();
+    void deletingEverythingKeepsTheStoreEmpty();
+    void storedTexts_data();
+    void storedTexts();
+    void lineFeedsAndCommasSurviveTheSettingsFile();
+    void handWrittenSettingsFile();
+};
+
+namespace {
+
+const QString exampleName = QStringLiteral("Tomas Verlin - Chanson Pour Ilvane");
+
+QMWidgets::App* app()
+{
+    return QMWidgets::App::instance();
+}
+
+QStringList exampleChords()
+{
+    return { "B\nm", "E\nm", "F #\n7", "A\n7", "D\n", "D\nm", "G\nm", "A\n7", "C\n7", "F\n" };
+}
+
+} // namespace
+
+void TestFavoritesStore::init()
+{
+    app()->settings()->clear();
+}
+
+void TestFavoritesStore::freshStoreHoldsTheExample()
+{
+    QCOMPARE(FavoritesStore::load(), (Favorites{ { exampleName, exampleChords() } }));
+    QCOMPARE(FavoritesStore::exampleFavorite(), exampleName + ":" + exampleChords().join(","));
+}
+
+void TestFavoritesStore::saveWritesCountAndEveryKeyInNameOrder()
+{
+    const Favorites favorites = {
+        { "walk", { "C\n", "A\nm" } },
+        { "Blues", { "E\n7", "A\n7", "B\n7" } },
+        { "Road, Trip", { "G #\nm7" } },
+    };
+    FavoritesStore::save(favorites);
+    QCOMPARE(app()->value("FavoritesCount").toInt(), 3);
+    QCOMPARE(app()->value("Favorite0").toString(), QStringLiteral("Blues:E\n7,A\n7,B\n7"));
+    QCOMPARE(app()->value("Favorite1").toString(), QStringLiteral("Road, Trip:G #\nm7"));
+    QCOMPARE(app()->value("Favorite2").toString(), QStringLiteral("walk:C\n,A\nm"));
+    QCOMPARE(FavoritesStore::load(), favorites);
+
+    // A smaller set leaves the old higher keys, which are no longer read.
+    FavoritesStore::save({ { "walk", { "D\n" } } });
+    QCOMPARE(app()->value("FavoritesCount").toInt(), 1);
+    QCOMPARE(FavoritesStore::load(), (Favorites{ { "walk", { "D\n" } } }));
+}
+
+void TestFavoritesStore::deletingEverythingKeepsTheStoreEmpty()
+{
+    FavoritesStore::save({});
+    QCOMPARE(app()->value("FavoritesCount").toInt(), 0);
+    QVERIFY(FavoritesStore::load().isEmpty());
+}
+
+void TestFavoritesStore::storedTexts_data()
+{
+    QTest::addColumn<StoredKeys>("keys");
+    QTest::addColumn<Favorites>("expected");
+    const QStringList example = exampleChords();
+
+    QTest::newRow("count and no keys: the example once")
+        << StoredKeys{ { "FavoritesCount", 3 } } << Favorites{ { exampleName, example } };
+    QTest::newRow("count beyond the keys: stored ones and the example")
+        << StoredKeys{ { "FavoritesCount", 3 }, { "Favorite0", "Mine:A\n" } }
+        << Favorites{ { "Mine", { "A\n" } }, { exampleName, example } };
+    QTest::newRow("missing key in the middle")
+        << StoredKeys{ { "FavoritesCount", 3 }, { "Favorite0", "a:A\n" }, { "Favorite2", "c:C\n" } }
+        << Favorites{ { "a", { "A\n" } }, { "c", { "C\n" } }, { exampleName, example } };
+    QTest::newRow("huge count")
+        << StoredKeys{ { "FavoritesCount", 2000000000 }, { "Favorite0", "Mine:A\n" }, { "Favorite1999999999", "Last:E\n" } }
+        << Favorites{ { "Mine", { "A\n" } }, { "Last", { "E\n" } }, { exampleName, example } };
+    QTest::newRow("keys at or above the count are not read")
+        << StoredKeys{ { "FavoritesCount", 1 }, { "Favorite0", "a:A\n" }, { "Favorite1", "b:B\n" } }
+        << Favorites{ { "a", { "A\n" } } };
+    QTest::newRow("a leading zero is another key")
+        << StoredKeys{ { "FavoritesCount", 2 }, { "Favorite0", "a:A\n" }, { "Favorite01", "b:B\n" } }
+        << Favorites{ { "a", { "A\n" } }, { exampleName, example } };
+    QTest::newRow("count zero") << StoredKeys{ { "FavoritesCount", 0 }, { "Favorite0", "a:A\n" } } << Favorites{};
+    QTest::newRow("negative count") << StoredKeys{ { "FavoritesCount", -4 }, { "Favorite0", "a:A\n" } } << Favorites{};
+    QTest::newRow("count not a number") << StoredKeys{ { "FavoritesCount", "many" }, { "Favorite0", "a:A\n" } } << Favorites{};
+    QTest::newRow("later key wins the same name")
+        << StoredKeys{ { "FavoritesCount", 2 }, { "Favorite0", "x:A\n" }, { "Favorite1", "x:B\n" } }
+        << Favorites{ { "x", { "B\n" } } };
+    QTest::newRow("example name stored before a missing key")
+        << StoredKeys{ { "FavoritesCount", 2 }, { "Favorite0", exampleName + ":D\n" } }
+        << Favorites{ { exampleName, example } };
+    QTest::newRow("example name stored after a missing key")
+        << StoredKeys{ { "FavoritesCount", 2 }, { "Favorite1", exampleName + ":D\n" } }
+        << Favorites{ { exampleName, { "D\n" } } };
+    QTest::newRow("name without chords")
+        << StoredKeys{ { "FavoritesCount", 1 }, { "Favorite0", "Silence:" } } << Favorites{ { "Silence", {} } };
+    QTest::newRow("empty chord pieces dropped")
+        << StoredKeys{ { "FavoritesCount", 1 }, { "Favorite0", "Gaps:,A\n,,B\nm," } }
+        << Favorites{ { "Gaps", { "A\n", "B\nm" } } };
+    QTest::newRow("no colon: the whole text twice")
+        << StoredKeys{ { "FavoritesCount", 1 }, { "Favorite0", "Plain" } } << Favorites{ { "Plain", { "Plain" } } };
+    QTest::newRow("several colons: name before the first, chords after the last")
+        << StoredKeys{ { "FavoritesCount", 1 }, { "Favorite0", "a:b:C\n7" } } << Favorites{ { "a", { "C\n7" } } };
+    QTest::newRow("empty name left out")
+        << StoredKeys{ { "FavoritesCount", 2 }, { "Favorite0", ":C\n" }, { "Favorite1", "ok:D\n" } }
+        << Favorites{ { "ok", { "D\n" } } };
+    QTest::newRow("empty value left out") << StoredKeys{ { "FavoritesCount", 1 }, { "Favorite0", "" } } << Favorites{};
+    QTest::newRow("value that is no text left out")
+        << StoredKeys{ { "FavoritesCount", 2 }, { "Favorite0", QRect(1, 2, 3, 4) }, { "Favorite1", "ok:D\n" } }
+        << Favorites{ { "ok", { "D\n" } } };
+    QTest::newRow("number as text")
+        << StoredKeys{ { "FavoritesCount", 1 }, { "Favorite0", 42 } } << Favorites{ { "42", { "42" } } };
+    QTest::newRow("list value joined again")
+        << StoredKeys{ { "FavoritesCount", 1 }, { "Favorite0", QStringList{ "Loose:C\n7", "G\n" } } }
+        << Favorites{ { "Loose", { "C\n7", "G\n" } } };
+}
+
+void TestFavoritesStore::storedTexts()
+{
+    QFETCH(StoredKeys, keys);
+    QFETCH(Favorites, expected);
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        app()->setValue(it.key(), it.value());
+    QCOMPARE(FavoritesStore::load(), expected);
+}
+
+// Saved favourites come back unchanged from the file itself: each stays one
+// value although its chords hold line feeds and its name commas.
+void TestFavoritesStore::lineFeedsAndCommasSurviveTheSettingsFile()
+{
+    const Favorites favorites = {
+        { "Road, Trip", { "G #\nm7", "D\n", "C b\nmaj7" } },
+        { exampleName, exampleChords() },
+    };
+    FavoritesStore::save(favorites);
+
+    QSettings file(app()->settings()->fileName(), QSettings::IniFormat);
+    QCOMPARE(file.value("ArpelioLite/FavoritesCount").toInt(), 2);
+    QCOMPARE(file.value("ArpelioLite/Favorite0").toString(), QStringLiteral("Road, Trip:G #\nm7,D\n,C b\nmaj7"));
+    QCOMPARE(file.value("ArpelioLite/Favorite1").toString(), FavoritesStore::exampleFavorite());
+
+    QFile raw(app()->settings()->fileName());
+    QVERIFY(raw.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList favoriteLines;
+    while (!raw.atEnd()) {
+        const QString line = QString::fromUtf8(raw.readLine());
+        if (line.contains(QRegularExpression(QStringLiteral("^Favorite\\d"))))
+            favoriteLines << line;
+    }
+    QCOMPARE(favoriteLines.size(), 2);
+}
+
+void TestFavoritesStore::handWrittenSettingsFile()
+{
+    app()->settings()->sync();
+    const QString path = app()->settings()->fileName();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[ArpelioLite]\n"
+               "FavoritesCount=2\n"
+               "Favorite0=\"Road, Trip:A\\n,E\\nm\"\n"
+               "Favorite1=Loose:C\\n7,G\\n\n");
+    file.close();
+    app()->settings()->sync();
+    QCOMPARE(FavoritesStore::load(), (Favorites{ { "Road, Trip", { "A\n", "E\nm" } }, { "Loose", { "C\n7", "G\n" } } }));
+}
+
+ARPELIO_TEST_MAIN(TestFavoritesStore)
+#include "tst_FavoritesStore.moc"
