@@ -12,11 +12,18 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+// The shell's pictures (menu bar, menus, dialogs) live in their own bundle.
+static void initShellPictures()
+{
+    Q_INIT_RESOURCE(shellPictures);
+}
+
 namespace QMWidgets {
 
 App::App(int& argc, char** argv, const QString& organisation, const QString& application)
     : QApplication(argc, argv)
 {
+    initShellPictures();
     QCoreApplication::setOrganizationName(organisation);
     QCoreApplication::setApplicationName(application);
 
