@@ -12,6 +12,9 @@
 #ifndef ARPELIO_BUILD_RESOURCES_DIR
 #define ARPELIO_BUILD_RESOURCES_DIR ""
 #endif
+#ifndef ARPELIO_BUILD_MENU_GROUND
+#define ARPELIO_BUILD_MENU_GROUND ""
+#endif
 
 namespace ArpelioTest {
 
@@ -56,6 +59,10 @@ TestEnvironment::TestEnvironment()
                 QFile::link(it.filePath(), resources + it.fileName());
         }
     }
+
+    // The style sheet's one picture outside the resources, as in the build folder.
+    if (QFile::exists(QStringLiteral(ARPELIO_BUILD_MENU_GROUND)))
+        QFile::link(QStringLiteral(ARPELIO_BUILD_MENU_GROUND), base + QStringLiteral("/work/background.png"));
 
     m_previousDir = QDir::currentPath();
     QDir::setCurrent(base + QStringLiteral("/work"));

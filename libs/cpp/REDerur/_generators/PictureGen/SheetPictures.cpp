@@ -254,6 +254,15 @@ QStringList generateSheetPictures(const QString& dir)
     return files;
 }
 
+// The ground of a menu whose window is not active, a file in the program's
+// working directory rather than a resource.
+QStringList generateMenuGround(const QString& dir)
+{
+    return Look::writePicture(dir, QStringLiteral("background.png"), QSize(48, 48),
+        [](QPainter& p) { drawGround(p, 48, QColor(30, 30, 32), 3); });
+}
+
 } // namespace
 
 PICTURE_SET(sheetPictures, generateSheetPictures);
+PICTURE_SET(menuGround, generateMenuGround);
