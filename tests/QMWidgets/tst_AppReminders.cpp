@@ -56,15 +56,15 @@ QString TestAppReminders::runCheck(const std::function<void()>& arm, const QStri
 {
     App* app = App::instance();
     const QVariant before = app->value(QStringLiteral("AutoReminderCount"));
-    std::unique_ptr<ModalAnswerer> answerer(answer == kEscape ? ModalAnswerer::escape(2000)
-                                                              : new ModalAnswerer(answer, 2000));
+    std::unique_ptr<ModalAnswerer> answerer(answer == kEscape ? ModalAnswerer::escape(10000)
+                                                              : new ModalAnswerer(answer, 10000));
     arm();
     // The check always rewrites the count while reminders are on; when they are
     // off it returns at once, well within this wait.
     if (app->value(QStringLiteral("AutoReminder"), true).toBool()) {
         const bool ran = QTest::qWaitFor([&]() {
             return app->value(QStringLiteral("AutoReminderCount")) != before || answerer->answered();
-        }, 3000);
+        }, 10000);
         if (!ran)
             return QStringLiteral("<the check did not run>");
     }

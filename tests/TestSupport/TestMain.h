@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModalWatchdog.h"
 #include "TestEnvironment.h"
 #include "UrlRecorder.h"
 #include "WarningFilter.h"
@@ -9,8 +10,8 @@
 #include <QtTest>
 
 // Runs one Qt Test object inside the one real application object, in a fresh
-// home with its own Resources/, with browsers and mail programs caught and
-// connect warnings failing the test.
+// home with its own Resources/, with browsers and mail programs caught,
+// connect warnings failing the test and no modal dialog left waiting.
 #define ARPELIO_TEST_MAIN(TestObject)                                                   \
     int main(int argc, char** argv)                                                     \
     {                                                                                   \
@@ -18,6 +19,7 @@
         QMWidgets::App app(argc, argv, QStringLiteral("Tessaro"), QStringLiteral("ArpelioLite")); \
         ArpelioTest::prepareApplication();                                              \
         ArpelioTest::UrlRecorder catchAll;                                              \
+        ArpelioTest::ModalWatchdog watchdog;                                            \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                        \
         TestObject test;                                                                \
         QTEST_SET_MAIN_SOURCE_PATH                                                      \
