@@ -116,60 +116,44 @@ void Bits::invert()
     clearSpareBits();
 }
 
-int Bits::rotateDown(const unsigned& times)
+int Bits::move(unsigned times, bool up, bool rotate)
 {
     int last = 0;
     if (m_nBitCount == 0)
         return last;
+    const unsigned top = m_nBitCount - 1;
     for (unsigned r = 0; r < times; ++r) {
-        last = getBit(0);
-        for (unsigned j = 0; j + 1 < m_nBitCount; ++j)
-            setBit(j, getBit(j + 1));
-        setBit(m_nBitCount - 1, last);
+        last = getBit(up ? top : 0);
+        if (up) {
+            for (unsigned i = top; i >= 1; --i)
+                setBit(i, getBit(i - 1));
+        } else {
+            for (unsigned j = 0; j < top; ++j)
+                setBit(j, getBit(j + 1));
+        }
+        setBit(up ? 0 : top, rotate ? last : 0);
     }
     return last;
+}
+
+int Bits::rotateDown(const unsigned& times)
+{
+    return move(times, false, true);
 }
 
 int Bits::shiftDown(const unsigned& times)
 {
-    int last = 0;
-    if (m_nBitCount == 0)
-        return last;
-    for (unsigned r = 0; r < times; ++r) {
-        last = getBit(0);
-        for (unsigned j = 0; j + 1 < m_nBitCount; ++j)
-            setBit(j, getBit(j + 1));
-        setBit(m_nBitCount - 1, 0);
-    }
-    return last;
+    return move(times, false, false);
 }
 
 int Bits::rotateUp(const unsigned& times)
 {
-    int last = 0;
-    if (m_nBitCount == 0)
-        return last;
-    for (unsigned r = 0; r < times; ++r) {
-        last = getBit(m_nBitCount - 1);
-        for (unsigned i = m_nBitCount - 1; i >= 1; --i)
-            setBit(i, getBit(i - 1));
-        setBit(0, last);
-    }
-    return last;
+    return move(times, true, true);
 }
 
 int Bits::shiftUp(const unsigned& times)
 {
-    int last = 0;
-    if (m_nBitCount == 0)
-        return last;
-    for (unsigned r = 0; r < times; ++r) {
-        last = getBit(m_nBitCount - 1);
-        for (unsigned i = m_nBitCount - 1; i >= 1; --i)
-            setBit(i, getBit(i - 1));
-        setBit(0, 0);
-    }
-    return last;
+    return move(times, true, false);
 }
 
 Bits& Bits::dropLow(const unsigned& k)

@@ -44,6 +44,9 @@ public:
 private:
     static int byteCountFor(unsigned bitCount);
     void clearSpareBits();
+    // Moves every bit one place per repetition; the bit leaving the array
+    // re-enters at the other end (rotate) or 0 does; returns the last one out.
+    int move(unsigned times, bool up, bool rotate);
 
     unsigned char* m_pData;
     unsigned m_nBitCount;

@@ -149,26 +149,11 @@ int moonAge(const QDate& date)
 
 int moonPhase(const QDate& date)
 {
+    // 0 new, 2 first quarter, 4 full, 6 last quarter; the odd phases lie between.
+    static const int PhaseOfAge[30] = {0, 1, 1, 1, 1, 1, 1, 2, 3, 3, 3, 3, 3, 3, 4,
+                                       5, 5, 5, 5, 5, 5, 6, 7, 7, 7, 7, 7, 7, 0, 0};
     const int age = moonAge(date);
-    if (age < 0)
-        return -1;
-    if (age == 0)
-        return 0;
-    if (age <= 6)
-        return 1;
-    if (age == 7)
-        return 2;
-    if (age <= 13)
-        return 3;
-    if (age == 14)
-        return 4;
-    if (age <= 20)
-        return 5;
-    if (age == 21)
-        return 6;
-    if (age <= 27)
-        return 7;
-    return 0;
+    return age < 0 ? -1 : PhaseOfAge[age];
 }
 
 QTime timeFromMilliseconds(qint64 ms)

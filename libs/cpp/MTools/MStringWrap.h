@@ -13,7 +13,7 @@ class MStringWrap : public MString
 public:
     MStringWrap(const char* s);
     MStringWrap(const char* bytes, int size);
-    // size zero bytes
+    // size bytes, all zero
     explicit MStringWrap(std::size_t size);
     MStringWrap(const char& c);
     MStringWrap(const int& n);
