@@ -240,7 +240,7 @@ QStringList generateSheetPictures(const QString& dir)
 
     files += Look::writePicture(dir, QStringLiteral("InstrumentsButton.png"), QSize(150, 40), drawInstrumentsButton);
     files += Look::writePicture(dir, QStringLiteral("panelbackground.png"), QSize(48, 48),
-        [](QPainter& p) { drawGround(p, 48, QColor(54, 54, 56), 3); });
+        [](QPainter& p) { drawGround(p, 48, QColor(54, 54, 56), 2); });
     files += Look::writePicture(dir, QStringLiteral("background.png"), QSize(48, 48),
         [](QPainter& p) { drawGround(p, 48, QColor(38, 38, 40), 3); });
     files += Look::writePicture(dir, QStringLiteral("backgroundbar.png"), QSize(4, 51),

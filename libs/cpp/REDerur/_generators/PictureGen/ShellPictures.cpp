@@ -46,13 +46,12 @@ void drawGlyph(QPainter& p, Glyph glyph, const QColor& color, const QColor& deta
         p.drawText(QRectF(0, 0.5, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
         break;
     case Glyph::More:
+        // Three dots; the style sheet adds the menu's own arrow below.
         p.setPen(Qt::NoPen);
-        p.setBrush(color);
-        for (int i = 0; i < 3; ++i)
-            p.drawEllipse(QPointF(4 + 7 * i, 9), 2.4, 2.4);
-        p.setPen(QPen(detail, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF({QPointF(7.5, 15.5), QPointF(11, 19), QPointF(14.5, 15.5)}));
+        for (int i = 0; i < 3; ++i) {
+            p.setBrush(i == 1 ? detail : color);
+            p.drawEllipse(QPointF(4 + 7 * i, 11), 2.6, 2.6);
+        }
         break;
     case Glyph::Rate:
         p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -108,7 +107,9 @@ void drawBarButton(QPainter& p, Glyph glyph, bool hover)
         p.setBrush(QColor(255, 255, 255, 34));
         p.drawRoundedRect(QRectF(4.5, 1.5, 51, 29), 7, 7);
     }
-    p.translate(19, 5);
+    // A large glyph: the application menu shows the share and join pictures as small icons.
+    p.translate(30 - 12.5, 16 - 12.5);
+    p.scale(25.0 / 22.0, 25.0 / 22.0);
     drawGlyph(p, glyph, hover ? Look::ink : Look::inkDim, hover ? Look::accent : Look::inkDim);
 }
 
