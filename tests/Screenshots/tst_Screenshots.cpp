@@ -219,7 +219,9 @@ private slots:
             shot.menu->hide();
         }
         QVERIFY(!picture.isNull());
-        const QString file = screenshotDir() + QLatin1Char('/') + QTest::currentDataTag() + QStringLiteral(".png");
+        // A run at a scale factor of 2 writes its pictures beside the others.
+        const QString scaled = qApp->devicePixelRatio() > 1.0 ? QStringLiteral("_x2") : QString();
+        const QString file = screenshotDir() + QLatin1Char('/') + QTest::currentDataTag() + scaled + QStringLiteral(".png");
         QVERIFY2(picture.save(file), qPrintable(file));
 
         // The sheet styles every widget of the scene without complaint.
