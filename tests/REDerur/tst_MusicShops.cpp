@@ -1,6 +1,8 @@
 #include "TestMain.h"
 
+#include "QMWidgets/PromoMenuBar.h"
 #include "REDerur/BalalaikaShop.h"
+#include "REDerur/BaseMainPage.h"
 #include "REDerur/BanjoShop.h"
 #include "REDerur/BassShop.h"
 #include "REDerur/GuitarShop.h"
@@ -9,16 +11,18 @@
 #include "REDerur/UkuleleShop.h"
 #include "REDerur/ViolinShop.h"
 
+#include <QAction>
 #include <QLocale>
+#include <QMenu>
 #include <QSet>
 
 #include <memory>
 
 using namespace REDerur;
 
-// The shops choose their links by the country of the system locale. CTest runs
-// this test once per country group with LC_ALL set and the expected country
-// code in ARPELIO_EXPECT_COUNTRY.
+// The shops choose their links by the country of the system locale; a page's
+// More menu opens them. CTest runs this test once per country group with
+// LC_ALL set and the expected country code in ARPELIO_EXPECT_COUNTRY.
 class TestMusicShops : public QObject
 {
     Q_OBJECT
@@ -96,6 +100,25 @@ QString articleLanguage(QLocale::Country country)
     }
 }
 
+// A page whose shop is made by the given factory.
+class ShopPage : public BaseMainPage
+{
+public:
+    explicit ShopPage(ShopFactory factory)
+        : m_factory(factory)
+    {
+    }
+
+    void createShop() override
+    {
+        m_shop = m_factory(this);
+        createShopMenu();
+    }
+
+private:
+    ShopFactory m_factory;
+};
+
 QStringList links(const MusicShopBase& shop)
 {
     return {shop.mustHaveUrl(), shop.niceToHaveUrl(), shop.readUrl(), shop.hearUrl(), shop.seeUrl(), shop.wikipediaUrl()};
@@ -122,22 +145,34 @@ void TestMusicShops::linksForTheCountry()
 {
     QFETCH(int, row);
     const ShopRow& expected = kShops[row];
-    QObject page;
-    MusicShopBase* shop = expected.factory(&page);
-    QCOMPARE(shop->parent(), &page);
+    ShopPage page(expected.factory);
+    page.createShop();
+    QCOMPARE(page.shop()->parent(), &page);
 
-    const QStringList all = links(*shop);
-    for (int i = 0; i < 5; ++i) {
-        QVERIFY2(all[i].startsWith(storeFront(m_country)), qPrintable(all[i]));
-        QVERIFY(QUrl(all[i]).isValid());
+    // Every entry of the More menu, in menu order, opens one link.
+    ArpelioTest::UrlRecorder recorder;
+    for (QAction* action : page.menuBar()->moreMenu()->actions()) {
+        if (!action->isSeparator())
+            action->trigger();
     }
-    QCOMPARE(QSet<QString>(all.begin(), all.begin() + 5).size(), 5);
+    const QList<QUrl> opened = recorder.urls();
+    QCOMPARE(opened.size(), 6);
+
+    QSet<QString> storePages;
+    for (int i = 0; i < 5; ++i) {
+        const QString link = opened[i].toString();
+        QVERIFY2(link.startsWith(storeFront(m_country)), qPrintable(link));
+        QVERIFY(opened[i].isValid());
+        storePages.insert(link);
+    }
+    QCOMPARE(storePages.size(), 5);
 
     const QString language = articleLanguage(m_country);
     const char* title = language == QLatin1String("fr") ? expected.french
                         : language == QLatin1String("de") ? expected.german : expected.english;
-    QCOMPARE(shop->wikipediaUrl(), QStringLiteral("https://%1.wikipedia.org/wiki/").arg(language) + QString::fromUtf8(title));
-    QCOMPARE(QUrl(shop->wikipediaUrl(), QUrl::TolerantMode).path(), QStringLiteral("/wiki/") + QString::fromUtf8(title));
+    QCOMPARE(opened[5].host(), language + QStringLiteral(".wikipedia.org"));
+    QCOMPARE(opened[5].path(), QStringLiteral("/wiki/") + QString::fromUtf8(title));
+    QCOMPARE(page.shop()->wikipediaUrl(), QStringLiteral("https://%1.wikipedia.org/wiki/").arg(language) + QString::fromUtf8(title));
 }
 
 void TestMusicShops::noTwoLinksAlike()
