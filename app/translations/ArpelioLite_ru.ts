@@ -1,4 +1,39 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
+<context>
+    <name>ItemsPanel</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Банджо</translation>
+    </message>
+    <message>
+        <source>Balalaika</source>
+        <translation>Балалайка</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>Фортепиано</translation>
+    </message>
+    <message>
+        <source>Ukulele</source>
+        <translation>Укулеле</translation>
+    </message>
+    <message>
+        <source>Guitar</source>
+        <translation>Гитара</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Бас-гитара</translation>
+    </message>
+    <message>
+        <source>Mandolin</source>
+        <translation>Мандолина</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,251 @@
+#include "ModalAnswerer.h"
+#include "TestMain.h"
+
+#include "ItemsPanel.h"
+#include "MainPage.h"
+#include "QMWidgets/PromoMenuBar.h"
+#include "REDerur/BanjoChordsMainPage.h"
+#include "REDerur/ChordStandardView.h"
+#include "REDerur/Transposer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#ifndef ARPELIO_SCREENSHOT_DIR
+#define ARPELIO_SCREENSHOT_DIR "."
+#endif
+
+using REDerur::ChordsMainPage;
+
+namespace {
+
+// The window with a second page, which stands in for another instrument.
+class TwoPageWindow : public MainPage
+{
+public:
+    TwoPageWindow()
+    {
+        addPage(QStringLiteral("GuitarItem"), new REDerur::BanjoChordsMainPage(nullptr));
+    }
+};
+
+QMWidgets::App* app()
+{
+    return QMWidgets::App::instance();
+}
+
+void forgetSize()
+{
+    app()->settings()->remove(QStringLiteral("ArpelioLite/Width"));
+    app()->settings()->remove(QStringLiteral("ArpelioLite/Height"));
+}
+
+QStringList moreMenuTexts(ChordsMainPage* page)
+{
+    QStringList texts;
+    for (QAction* action : page->menuBar()->moreMenu()->actions())
+        texts.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+} // namespace
+
+class TestMainPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstStartOnBanjo();
+    void storesEveryResize();
+    void smallStoredSizeOpensAtMinimum();
+    void menuBarOfEveryPage();
+    void instrumentsButtonOpensTheChooser();
+    void switchCarriesChordRowAndTab_data();
+    void switchCarriesChordRowAndTab();
+    void choosingTheVisibleItemReappliesIt();
+    void unknownItemChangesNothing();
+    void switchReloadsSoundState();
+    void renderedWindow();
+};
+
+void TestMainPage::init()
+{
+    forgetSize();
+    app()->setValue(QStringLiteral("TransposerSoundOn"), true);
+}
+
+void TestMainPage::firstStartOnBanjo()
+{
+    MainPage window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(620, 620));
+    QVERIFY(window.objectName().isEmpty());
+    QCOMPARE(window.pageStack()->currentIndex(), 0);
+    QVERIFY(qobject_cast<REDerur::BanjoChordsMainPage*>(window.pageStack()->currentWidget()));
+    QCOMPARE(window.page(QStringLiteral("BanjoItem")), window.pageStack()->widget(0));
+    QCOMPARE(window.itemsPanel()->parent(), &window);
+}
+
+void TestMainPage::storesEveryResize()
+{
+    {
+        MainPage window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Showing stores the first size.
+        QCOMPARE(app()->value(QStringLiteral("Width")).toInt(), 620);
+        window.resize(700, 650);
+        QTRY_COMPARE(app()->value(QStringLiteral("Width")).toInt(), 700);
+        QCOMPARE(app()->value(QStringLiteral("Height")).toInt(), 650);
+    }
+    MainPage next;
+    QCOMPARE(next.size(), QSize(700, 650));
+}
+
+void TestMainPage::smallStoredSizeOpensAtMinimum()
+{
+    app()->setValue(QStringLiteral("Width"), 100);
+    app()->setValue(QStringLiteral("Height"), 120);
+    MainPage window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(window.width() >= 400 && window.height() >= 600,
+             qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+}
+
+void TestMainPage::menuBarOfEveryPage()
+{
+    TwoPageWindow window;
+    for (int i = 0; i < window.pageStack()->count(); ++i) {
+        auto* page = qobject_cast<ChordsMainPage*>(window.pageStack()->widget(i));
+        QMWidgets::PromoMenuBar* bar = page->menuBar();
+        QCOMPARE(bar->findChildren<QPushButton*>(QStringLiteral("InstrumentsButton")).size(), 1);
+        QPushButton* instruments = bar->findChild<QPushButton*>(QStringLiteral("InstrumentsButton"));
+        QVERIFY(instruments->isFlat() && instruments->text().isEmpty());
+        QCOMPARE(instruments->size(), QSize(150, 40));
+        for (const char* hidden : {"RateButton", "MoreAppsButton", "ShareButton", "JoinButton"})
+            QVERIFY2(bar->findChild<QWidget*>(QLatin1String(hidden))->isHidden(), hidden);
+        // "More Apps" of the window first, then the page's shop.
+        QCOMPARE(moreMenuTexts(page), (QStringList{"|", "More Apps", "|", "|", "Must Have", "Nice to Have", "Read",
+                                                   "Hear", "See", "|", "Wikipedia"}));
+    }
+}
+
+void TestMainPage::instrumentsButtonOpensTheChooser()
+{
+    TwoPageWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The second page's button opens the same chooser; choosing there switches.
+    auto* second = qobject_cast<ChordsMainPage*>(window.pageStack()->widget(1));
+    QTimer::singleShot(50, this, [&window] {
+        ItemsPanel* chooser = window.itemsPanel();
+        if (chooser->isModal() && chooser->isVisible())
+            chooser->findChild<QPushButton*>(QStringLiteral("GuitarItem"))->click();
+        else
+            chooser->reject();
+    });
+    window.page(QStringLiteral("BanjoItem"))->menuBar()->findChild<QPushButton*>(QStringLiteral("InstrumentsButton"))->click();
+    QCOMPARE(window.pageStack()->currentWidget(), second);
+
+    ArpelioTest::ModalAnswerer cancel(QStringLiteral("Cancel"));
+    second->menuBar()->findChild<QPushButton*>(QStringLiteral("InstrumentsButton"))->click();
+    QVERIFY2(cancel.answered(), qPrintable(cancel.error()));
+    QCOMPARE(window.pageStack()->currentWidget(), second);
+}
+
+void TestMainPage::switchCarriesChordRowAndTab_data()
+{
+    QTest::addColumn<QString>("chord");
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("sharp minor seventh, second of three")
+        << "C #m7" << QStringList{"C #\nm7", "F #\n", "G #\n7"} << 1;
+    QTest::newRow("empty row") << "E b" << QStringList{} << -1;
+}
+
+void TestMainPage::switchCarriesChordRowAndTab()
+{
+    QFETCH(QString, chord);
+    QFETCH(QStringList, row);
+    QFETCH(int, tab);
+    TwoPageWindow window;
+    ChordsMainPage* banjo = window.page(QStringLiteral("BanjoItem"));
+    ChordsMainPage* other = window.page(QStringLiteral("GuitarItem"));
+    other->setTransposerChords({QStringLiteral("A\n")});
+    banjo->setChord(chord);
+    banjo->setTransposerChords(row);
+    if (tab >= 0)
+        banjo->setTransposerIndex(tab);
+
+    window.slotItemChanged(QStringLiteral("GuitarItem"));
+    QCOMPARE(window.pageStack()->currentWidget(), other);
+    QCOMPARE(other->chordName(), chord);
+    QCOMPARE(other->transposerChords(), row);
+    QCOMPARE(other->transposerIndex(), tab);
+    QCOMPARE(other->findChild<REDerur::ChordStandardView*>()->chordName(), chord);
+
+    window.slotItemChanged(QStringLiteral("BanjoItem"));
+    QCOMPARE(window.pageStack()->currentWidget(), banjo);
+    QCOMPARE(banjo->chordName(), chord);
+    QCOMPARE(banjo->transposerChords(), row);
+}
+
+void TestMainPage::choosingTheVisibleItemReappliesIt()
+{
+    MainPage window;
+    ChordsMainPage* banjo = window.page(QStringLiteral("BanjoItem"));
+    banjo->setChord(QStringLiteral("F9"));
+    banjo->setTransposerChords({QStringLiteral("D\n"), QStringLiteral("G\n"), QStringLiteral("A\n7")});
+    banjo->setTransposerIndex(2);
+    window.slotItemChanged(QStringLiteral("BanjoItem"));
+    QCOMPARE(window.pageStack()->currentWidget(), banjo);
+    QCOMPARE(banjo->chordName(), QStringLiteral("F9"));
+    QCOMPARE(banjo->transposerChords().size(), 3);
+    QCOMPARE(banjo->transposerIndex(), 2);
+}
+
+void TestMainPage::unknownItemChangesNothing()
+{
+    TwoPageWindow window;
+    ChordsMainPage* banjo = window.page(QStringLiteral("BanjoItem"));
+    ChordsMainPage* other = window.page(QStringLiteral("GuitarItem"));
+    banjo->setChord(QStringLiteral("G"));
+    for (const QString& item : {QStringLiteral("guitarItem"), QStringLiteral("Guitar"), QString(), QStringLiteral("BassItem")}) {
+        window.slotItemChanged(item);
+        QCOMPARE(window.pageStack()->currentWidget(), banjo);
+        QCOMPARE(other->chordName(), QStringLiteral("A"));
+    }
+}
+
+void TestMainPage::switchReloadsSoundState()
+{
+    TwoPageWindow window;
+    ChordsMainPage* other = window.page(QStringLiteral("GuitarItem"));
+    auto* sound = other->findChild<REDerur::Transposer*>()->soundButton();
+    QVERIFY(sound->isChecked());
+    app()->setValue(QStringLiteral("TransposerSoundOn"), false);
+    window.slotItemChanged(QStringLiteral("GuitarItem"));
+    QVERIFY(!sound->isChecked());
+    QCOMPARE(sound->text(), QStringLiteral("Sound Off"));
+}
+
+void TestMainPage::renderedWindow()
+{
+    MainPage window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.page(QStringLiteral("BanjoItem"))->setChord(QStringLiteral("C"));
+    const QImage picture = window.grab().toImage();
+    QCOMPARE(picture.size(), QSize(620, 620) * window.devicePixelRatioF());
+    QDir().mkpath(QStringLiteral(ARPELIO_SCREENSHOT_DIR));
+    QVERIFY(picture.save(QStringLiteral(ARPELIO_SCREENSHOT_DIR "/MainPage.png")));
+}
+
+ARPELIO_TEST_MAIN(TestMainPage)
+#include "tst_MainPage.moc"
