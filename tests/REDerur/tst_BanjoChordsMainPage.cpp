@@ -114,8 +114,11 @@ void TestBanjoChordsMainPage::tablesHoldEveryChord()
         QCOMPARE(values, QVector<int>(BanjoChordTable::values[index], BanjoChordTable::values[index] + 5));
         const QStringList& paths = page.samples[index];
         QCOMPARE(paths.size(), 5);
-        for (int string = 0; string < 5; ++string)
+        for (int string = 0; string < 5; ++string) {
             QCOMPARE(paths[string].isEmpty(), values[string] < 0);
+            if (!paths[string].isEmpty())
+                QVERIFY2(QFile::exists(paths[string]), qPrintable(paths[string]));
+        }
         // One fingering, one sound.
         if (samplesOfFingering.contains(values))
             QCOMPARE(paths, samplesOfFingering.value(values));

@@ -60,6 +60,7 @@ class TestMainPage : public QObject
 private slots:
     void init();
     void firstStartOnBanjo();
+    void introductionArmedUnlessDeclined();
     void storesEveryResize();
     void smallStoredSizeOpensAtMinimum();
     void menuBarOfEveryPage();
@@ -76,6 +77,8 @@ void TestMainPage::init()
 {
     forgetSize();
     app()->setValue(QStringLiteral("TransposerSoundOn"), true);
+    // No slide show opens over the tests.
+    app()->setValue(QStringLiteral("NeverShowItAgain"), true);
 }
 
 void TestMainPage::firstStartOnBanjo()
@@ -89,6 +92,21 @@ void TestMainPage::firstStartOnBanjo()
     QVERIFY(qobject_cast<REDerur::BanjoChordsMainPage*>(window.pageStack()->currentWidget()));
     QCOMPARE(window.page(QStringLiteral("BanjoItem")), window.pageStack()->widget(0));
     QCOMPARE(window.itemsPanel()->parent(), &window);
+}
+
+void TestMainPage::introductionArmedUnlessDeclined()
+{
+    {
+        MainPage window;
+        QVERIFY(!app()->findChild<QTimer*>(QStringLiteral("HelpOnStartTimer")));
+    }
+    app()->setValue(QStringLiteral("NeverShowItAgain"), false);
+    MainPage window;
+    QTimer* intro = app()->findChild<QTimer*>(QStringLiteral("HelpOnStartTimer"));
+    QVERIFY(intro);
+    QVERIFY(intro->isActive() && intro->isSingleShot());
+    QCOMPARE(intro->interval(), 500);
+    delete intro;
 }
 
 void TestMainPage::storesEveryResize()
