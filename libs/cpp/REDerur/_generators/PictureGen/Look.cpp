@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QTransform>
 
 namespace Look {
@@ -86,6 +87,34 @@ void drawPlate(QPainter& p, const QRectF& rect, double radius, const QColor& top
     p.setPen(edgeWidth > 0 ? QPen(edge, edgeWidth) : QPen(Qt::NoPen));
     p.setBrush(fill);
     p.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
+    p.restore();
+}
+
+void drawGloss(QPainter& p, const QRectF& rect, double radius, int alpha)
+{
+    QLinearGradient light(rect.topLeft(), rect.bottomLeft());
+    light.setColorAt(0, QColor(255, 255, 255, alpha));
+    light.setColorAt(1, QColor(255, 255, 255, 0));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawRoundedRect(rect, radius, radius);
+    p.restore();
+}
+
+void drawGlow(QPainter& p, const QRectF& rect, double radius, const QPointF& centre, double reach, int alpha)
+{
+    QRadialGradient light(centre, reach);
+    QColor inner = accent;
+    inner.setAlpha(alpha);
+    QColor outer = accent;
+    outer.setAlpha(0);
+    light.setColorAt(0, inner);
+    light.setColorAt(1, outer);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawRoundedRect(rect, radius, radius);
     p.restore();
 }
 

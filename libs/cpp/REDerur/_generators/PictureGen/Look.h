@@ -61,6 +61,11 @@ void drawFitted(QPainter& p, const QRectF& target, const ScaledDraw& draw);
 void drawPlate(QPainter& p, const QRectF& rect, double radius, const QColor& top, const QColor& bottom,
     const QColor& edge, double edgeWidth = 1.0);
 
+// A soft light over a plate: white fading downwards (gloss) or the accent
+// fading outwards from a point (glow), inside a rounded rectangle.
+void drawGloss(QPainter& p, const QRectF& rect, double radius, int alpha);
+void drawGlow(QPainter& p, const QRectF& rect, double radius, const QPointF& centre, double reach, int alpha);
+
 // The closed outline made of a right half (from the top of the centre line to
 // its bottom) and its mirror image.
 QPainterPath symmetric(const QPainterPath& rightHalf);

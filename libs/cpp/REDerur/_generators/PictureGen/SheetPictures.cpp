@@ -48,22 +48,12 @@ void drawItem(QPainter& p, Kind kind, State state)
         break;
     case State::Checked: {
         Look::drawPlate(p, tile, 10, QColor(112, 82, 40), QColor(48, 34, 18), Look::accent, 2.0);
-        QRadialGradient glow(QPointF(32, 32), 30);
-        glow.setColorAt(0, QColor(242, 169, 59, 90));
-        glow.setColorAt(1, QColor(242, 169, 59, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawRoundedRect(tile.adjusted(2, 2, -2, -2), 8, 8);
+        Look::drawGlow(p, tile.adjusted(2, 2, -2, -2), 8, QPointF(32, 32), 30, 90);
         break;
     }
     }
     // A soft highlight over the tile's upper half.
-    QLinearGradient gloss(0, 1, 0, 32);
-    gloss.setColorAt(0, QColor(255, 255, 255, 34));
-    gloss.setColorAt(1, QColor(255, 255, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(gloss);
-    p.drawRoundedRect(QRectF(3, 3, 58, 29), 8, 8);
+    Look::drawGloss(p, QRectF(3, 3, 58, 29), 8, 34);
 
     if (kind == Kind::Piano) {
         Instruments::drawKeyboard(p, QRectF(8, 17, 48, 30), 7);
@@ -115,17 +105,12 @@ void drawPlay(QPainter& p, bool pressed, bool hover)
 void drawInstrumentsButton(QPainter& p)
 {
     Look::drawPlate(p, QRectF(1, 2, 148, 36), 9, Look::plateTop, Look::plateBottom, Look::plateEdge);
-    QLinearGradient gloss(0, 3, 0, 20);
-    gloss.setColorAt(0, QColor(255, 255, 255, 40));
-    gloss.setColorAt(1, QColor(255, 255, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(gloss);
-    p.drawRoundedRect(QRectF(3, 3, 144, 17), 7, 7);
+    Look::drawGloss(p, QRectF(3, 3, 144, 17), 7, 40);
 
-    Instruments::draw(p, Kind::Guitar, QRectF(14, 5, 16, 30));
-    Instruments::draw(p, Kind::Banjo, QRectF(36, 5, 18, 30));
-    Instruments::draw(p, Kind::Balalaika, QRectF(59, 5, 17, 30));
-    Instruments::drawKeyboard(p, QRectF(82, 10, 30, 20), 5);
+    Instruments::draw(p, Kind::Guitar, QRectF(10, 4, 22, 32));
+    Instruments::draw(p, Kind::Banjo, QRectF(33, 4, 24, 32));
+    Instruments::draw(p, Kind::Balalaika, QRectF(57, 4, 22, 32));
+    Instruments::drawKeyboard(p, QRectF(82, 9, 32, 22), 5);
 
     QPainterPath arrow;
     arrow.moveTo(122, 16.5);

@@ -156,18 +156,8 @@ void drawWebPage(QPainter& p)
 void drawLogo(QPainter& p)
 {
     p.scale(2.9, 2.9);
-    QLinearGradient ground(0, 0, 0, 100);
-    ground.setColorAt(0, QColor(76, 76, 82));
-    ground.setColorAt(1, QColor(20, 20, 24));
-    p.setPen(QPen(QColor(150, 150, 156), 2));
-    p.setBrush(ground);
-    p.drawRoundedRect(QRectF(1, 1, 98, 98), 20, 20);
-    QRadialGradient glow(QPointF(50, 30), 60);
-    glow.setColorAt(0, QColor(242, 169, 59, 60));
-    glow.setColorAt(1, QColor(242, 169, 59, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawRoundedRect(QRectF(2, 2, 96, 96), 18, 18);
+    Look::drawPlate(p, QRectF(0, 0, 100, 100), 20, QColor(76, 76, 82), QColor(20, 20, 24), QColor(150, 150, 156), 2);
+    Look::drawGlow(p, QRectF(2, 2, 96, 96), 18, QPointF(50, 30), 60, 60);
 
     const double left = 26, right = 74, top = 24, bottom = 82, step = (bottom - top) / 4, column = (right - left) / 3;
     p.setPen(QPen(Look::ivory, 3.4, Qt::SolidLine, Qt::RoundCap));
@@ -193,12 +183,7 @@ void drawLogo(QPainter& p)
 // frets, two fingers.
 void drawAppIcon(QPainter& p)
 {
-    QLinearGradient ground(0, 0, 0, 16);
-    ground.setColorAt(0, QColor(86, 86, 92));
-    ground.setColorAt(1, QColor(24, 24, 28));
-    p.setPen(QPen(QColor(150, 150, 156), 1));
-    p.setBrush(ground);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    Look::drawPlate(p, QRectF(0, 0, 16, 16), 3, QColor(86, 86, 92), QColor(24, 24, 28), QColor(150, 150, 156));
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(Look::ivory);
