@@ -3,6 +3,7 @@
 #include "MainPage.h"
 #include "QMWidgets/App.h"
 #include "QMWidgets/MakerSite.h"
+#include "REDerur/StyleSheet.h"
 
 static void initTranslations()
 {
@@ -42,6 +43,7 @@ int run(QMWidgets::App& app)
     QObject::connect(&app, &QMWidgets::App::dockClicked, &window, &MainPage::showNormal);
     app.setHelpSlides(helpSlides(app.resourcesDir(), slides));
     window.setWindowTitle(QCoreApplication::applicationName());
+    REDerur::applyStyleSheet();
     app.setMainWidget(&window);
     window.show();
 

@@ -6,6 +6,7 @@
 #include "StartUp.h"
 #include "QMWidgets/HelpDisplay.h"
 #include "QMWidgets/MakerSite.h"
+#include "QMWidgets/PromoMenuBar.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -65,7 +66,7 @@ void TestStartUp::runShowsTheWindowInOneLanguage()
     // the first slide the slide show opens with.
     QPointer<MainPage> window;
     QString title, cancel, firstSlide;
-    bool visible = false, introArmed = false, restored = false;
+    bool visible = false, introArmed = false, restored = false, styled = false;
     QTimer watch;
     QElapsedTimer deadline;
     deadline.start();
@@ -79,6 +80,9 @@ void TestStartUp::runShowsTheWindowInOneLanguage()
                 return;
             title = window->windowTitle();
             visible = window->isVisible();
+            // The style sheet is in force before the window shows: the menu bar has its height.
+            styled = !qApp->styleSheet().isEmpty() && !qApp->styleSheet().contains(QLatin1String("<!"))
+                && window->findChild<QMWidgets::PromoMenuBar*>()->contentsRect().height() == 44;
             cancel = window->itemsPanel()->findChild<QPushButton*>(QStringLiteral("PushButton"))->text();
             window->showMinimized();
             emit app->dockClicked();
@@ -104,6 +108,7 @@ void TestStartUp::runShowsTheWindowInOneLanguage()
     QCOMPARE(app->language(), QStringLiteral("de"));
     QCOMPARE(title, QStringLiteral("ArpelioLite"));
     QVERIFY(visible);
+    QVERIFY(styled);
     QVERIFY(restored);
     // The chooser, built with the window, already speaks German.
     QCOMPARE(cancel, QStringLiteral("Abbrechen"));
