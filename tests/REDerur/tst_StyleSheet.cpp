@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "ScreenSize.h"
 
+#include "REDerur/BanjoChordsMainPage.h"
 #include "REDerur/StyleSheet.h"
 
 #include <QCheckBox>
@@ -123,6 +124,14 @@ class tst_StyleSheet : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The bundles register as the program builds its window: the shell's
+        // with the application, the page base's with a chord page, the sheet's
+        // with the sheet.
+        REDerur::BanjoChordsMainPage page;
+    }
+
     void cleanup()
     {
         qApp->setStyleSheet(QString());

@@ -6,6 +6,8 @@
 #include "TestMain.h"
 #include "ScreenSize.h"
 
+#include "ItemsPanel.h"
+#include "MainPage.h"
 #include "QMWidgets/AboutDialog.h"
 #include "QMWidgets/AppMenu.h"
 #include "QMWidgets/HelpDialog.h"
@@ -17,6 +19,7 @@
 #include "QMWidgets/TellDialog.h"
 #include "QMWidgets/TellReminderDialog.h"
 #include "REDerur/ChordView.h"
+#include "REDerur/ChordsMainPage.h"
 #include "REDerur/ChordsButtonsPanel.h"
 #include "REDerur/FavoritesDeleteDlg.h"
 #include "REDerur/StyleSheet.h"
@@ -30,18 +33,23 @@
 
 #include <QDir>
 #include <QMenu>
-#include <QPointer>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <functional>
 
 namespace {
 
-// What a scene hands back: the window to picture, and the menu it opened, if any.
+// What a scene hands back: the window to picture, and the menu or the dialog
+// over it to picture in its place, if any. A scene without a window is not
+// built yet and is skipped.
 struct Shot
 {
     QWidget* window = nullptr;
     QMenu* menu = nullptr;
+    QWidget* dialog = nullptr;
 };
 
 struct Scene
@@ -49,6 +57,46 @@ struct Scene
     QString name;
     std::function<Shot()> build;
 };
+
+const QStringList instrumentItems = {QStringLiteral("BanjoItem"), QStringLiteral("BalalaikaItem"),
+    QStringLiteral("PianoItem"), QStringLiteral("UkuleleItem"), QStringLiteral("GuitarItem"), QStringLiteral("BassItem"),
+    QStringLiteral("MandolinItem")};
+
+// The program's window on the page of a chooser item, at its first size.
+Shot mainWindow(const QString& item)
+{
+    MainPage* window = new MainPage;
+    if (!window->page(item)) {
+        delete window;
+        return {};
+    }
+    window->slotItemChanged(item);
+    window->setWindowTitle(QCoreApplication::applicationName());
+    return {window, nullptr, nullptr};
+}
+
+// The chooser over the window, the mouse resting on one item.
+Shot chooser(const QString& hovered)
+{
+    MainPage* window = new MainPage;
+    ItemsPanel* panel = window->itemsPanel();
+    if (!hovered.isEmpty()) {
+        QPushButton* item = panel->findChild<QPushButton*>(hovered);
+        item->ensurePolished(); // the style sheet's hover look asks for hover events
+        item->setAttribute(Qt::WA_UnderMouse, true);
+        QMouseEvent move(QEvent::MouseMove, QRectF(item->rect()).center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(item, &move);
+    }
+    return {window, nullptr, panel};
+}
+
+// The More menu of the window's first page: "More Apps" and the shop.
+Shot pageMoreMenu()
+{
+    MainPage* window = new MainPage;
+    auto* page = qobject_cast<REDerur::ChordsMainPage*>(window->pageStack()->currentWidget());
+    return {window, page->findChild<QMWidgets::PromoMenuBar*>()->moreMenu(), nullptr};
+}
 
 template <typename Table>
 QVector<int> firstChord()
@@ -76,7 +124,7 @@ Shot chordView(const QString& id, const QVector<int>& fingering)
     view->setChord(0, fingering, QStringLiteral("A"));
     box->addWidget(view);
     page->resize(620, 300);
-    return {page, nullptr};
+    return {page, nullptr, nullptr};
 }
 
 Shot menuBar()
@@ -129,7 +177,13 @@ Shot favoritesDelete()
 
 QList<Scene> scenes()
 {
-    return {
+    QList<Scene> all;
+    for (const QString& item : instrumentItems)
+        all.append({QStringLiteral("main_") + item.chopped(4).toLower(), [item] { return mainWindow(item); }});
+    all.append({QStringLiteral("chooser"), [] { return chooser(QString()); }});
+    all.append({QStringLiteral("chooser_hover"), [] { return chooser(QStringLiteral("GuitarItem")); }});
+    all.append({QStringLiteral("page_more_menu"), pageMoreMenu});
+    return all + QList<Scene>{
         {QStringLiteral("chordview_banjo"), [] { return chordView(QStringLiteral("banjo"), firstChord<REDerur::BanjoChordTable>()); }},
         {QStringLiteral("chordview_balalaika"),
             [] { return chordView(QStringLiteral("balalaika"), firstChord<REDerur::BalalaikaChordTable>()); }},
@@ -179,6 +233,8 @@ private slots:
         QDir().mkpath(screenshotDir());
         // As at start-up: the share addresses decide which share and join buttons show.
         QMWidgets::App::instance()->setupMakerUrls();
+        // No slide show opens over the windows on its own.
+        QMWidgets::App::instance()->setValue(QStringLiteral("NeverShowItAgain"), true);
     }
 
     void cleanup()
@@ -208,10 +264,18 @@ private slots:
         REDerur::applyStyleSheet();
 
         const Shot shot = what.build();
+        if (!shot.window)
+            QSKIP("not built yet");
         QScopedPointer<QWidget> window(shot.window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
         QImage picture = window->grab().toImage();
+        if (shot.dialog) {
+            shot.dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(shot.dialog));
+            picture = shot.dialog->grab().toImage();
+            shot.dialog->hide();
+        }
         if (shot.menu) {
             shot.menu->popup(window->mapToGlobal(QPoint(10, 10)));
             QVERIFY(QTest::qWaitForWindowExposed(shot.menu));

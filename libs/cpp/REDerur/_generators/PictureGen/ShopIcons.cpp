@@ -2,10 +2,9 @@
 // light grey open book, a grey ear, a grey eye (16 x 16, the book 16 x 11) and
 // an encyclopedia globe (64 x 64), all on a transparent ground.
 
+#include "Look.h"
 #include "PictureSet.h"
 
-#include <QDir>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -14,33 +13,15 @@
 
 namespace {
 
-QImage canvas(int width, int height)
+void figure(QPainter& p, const QString& digit)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-QImage figure(const QString& digit)
-{
-    QImage image = canvas(16, 16);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(15);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
+    p.setFont(Look::font(15));
+    p.setPen(Look::ink);
     p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, digit);
-    return image;
 }
 
-QImage book()
+void book(QPainter& p)
 {
-    QImage image = canvas(16, 11);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(170, 170, 170), 1.0));
     p.setBrush(QColor(215, 215, 215));
     QPainterPath left;
@@ -57,14 +38,10 @@ QImage book()
         p.drawLine(QPointF(2.2, y), QPointF(6.5, y + 0.6));
         p.drawLine(QPointF(9.5, y + 0.6), QPointF(13.8, y));
     }
-    return image;
 }
 
-QImage ear()
+void ear(QPainter& p)
 {
-    QImage image = canvas(16, 16);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(150, 150, 150), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath outer;
@@ -80,14 +57,10 @@ QImage ear()
     inner.cubicTo(10.8, 8, 8.5, 8.2, 8.5, 10);
     p.setPen(QPen(QColor(130, 130, 130), 1.3, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(inner);
-    return image;
 }
 
-QImage eye()
+void eye(QPainter& p)
 {
-    QImage image = canvas(16, 16);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     QPainterPath lids;
     lids.moveTo(0.8, 8);
     lids.quadTo(8, -0.5, 15.2, 8);
@@ -102,15 +75,11 @@ QImage eye()
     p.drawEllipse(QPointF(8, 8), 1.6, 1.6);
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(9, 7), 0.8, 0.8);
-    return image;
 }
 
 // A grey globe with meridians and parallels over an open book's pages.
-QImage encyclopedia()
+void encyclopedia(QPainter& p)
 {
-    QImage image = canvas(64, 64);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(32, 30);
     QRadialGradient shade(centre - QPointF(8, 8), 30);
     shade.setColorAt(0.0, QColor(250, 250, 250));
@@ -133,25 +102,19 @@ QImage encyclopedia()
     pages.quadTo(45, 51, 58, 56);
     p.setPen(QPen(QColor(80, 80, 80), 2.4, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(pages);
-    return image;
 }
 
-QStringList generateShopIcons(const QString& outputDir)
+QStringList generateShopIcons(const QString& dir)
 {
-    const QDir dir(outputDir);
-    const QList<QPair<QString, QImage>> icons = {
-        {QStringLiteral("musthave.png"), figure(QStringLiteral("1"))},
-        {QStringLiteral("nicetohave.png"), figure(QStringLiteral("2"))},
-        {QStringLiteral("read.png"), book()},
-        {QStringLiteral("ohr.png"), ear()},
-        {QStringLiteral("eye.png"), eye()},
-        {QStringLiteral("wikipedia.png"), encyclopedia()},
-    };
     QStringList files;
-    for (const auto& icon : icons) {
-        icon.second.save(dir.filePath(icon.first), "PNG"); // a failed write is reported by the caller
-        files.append(icon.first);
-    }
+    files += Look::writePicture(dir, QStringLiteral("musthave.png"), QSize(16, 16),
+        [](QPainter& p) { figure(p, QStringLiteral("1")); });
+    files += Look::writePicture(dir, QStringLiteral("nicetohave.png"), QSize(16, 16),
+        [](QPainter& p) { figure(p, QStringLiteral("2")); });
+    files += Look::writePicture(dir, QStringLiteral("read.png"), QSize(16, 11), book);
+    files += Look::writePicture(dir, QStringLiteral("ohr.png"), QSize(16, 16), ear);
+    files += Look::writePicture(dir, QStringLiteral("eye.png"), QSize(16, 16), eye);
+    files += Look::writePicture(dir, QStringLiteral("wikipedia.png"), QSize(64, 64), encyclopedia);
     return files;
 }
 
