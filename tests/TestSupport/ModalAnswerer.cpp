@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace ArpelioTest {
@@ -52,6 +53,11 @@ QStringList ModalAnswerer::seenButtons() const
     return m_seenButtons;
 }
 
+QString ModalAnswerer::seenText() const
+{
+    return m_seenText;
+}
+
 void ModalAnswerer::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -63,6 +69,13 @@ void ModalAnswerer::poll()
             if (button->isVisibleTo(modal))
                 m_seenButtons << plain(button->text());
         }
+        QStringList texts;
+        const auto labels = modal->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (label->isVisibleTo(modal) && !label->text().isEmpty())
+                texts << label->text();
+        }
+        m_seenText = texts.join(QLatin1Char('\n'));
         if (m_escape) {
             m_timer.stop();
             m_answered = true;

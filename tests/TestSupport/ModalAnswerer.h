@@ -27,6 +27,8 @@ public:
     // Window title and the texts of the dialog's visible buttons, as seen when answered.
     QString seenTitle() const;
     QStringList seenButtons() const;
+    // The texts of the dialog's visible labels, one a line.
+    QString seenText() const;
 
 private slots:
     void poll();
@@ -38,6 +40,7 @@ private:
     QString m_error;
     QString m_seenTitle;
     QStringList m_seenButtons;
+    QString m_seenText;
     QTimer m_timer;
     qint64 m_deadline = 0;
 };

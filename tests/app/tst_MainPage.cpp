@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 
@@ -70,6 +71,7 @@ private slots:
     void choosingTheVisibleItemReappliesIt();
     void unknownItemChangesNothing();
     void switchReloadsSoundState();
+    void switchCarriesFavorites();
     void renderedWindow();
 };
 
@@ -251,6 +253,33 @@ void TestMainPage::switchReloadsSoundState()
     window.slotItemChanged(QStringLiteral("GuitarItem"));
     QVERIFY(!sound->isChecked());
     QCOMPARE(sound->text(), QStringLiteral("Sound Off"));
+}
+
+// A favourite deleted on one page is gone from the next page shown, which
+// also takes over the row loaded from it and its current tab.
+void TestMainPage::switchCarriesFavorites()
+{
+    const QString example = QStringLiteral("Tomas Verlin - Chanson Pour Ilvane");
+    TwoPageWindow window;
+    auto* banjo = window.page(QStringLiteral("BanjoItem"))->findChild<REDerur::Transposer*>();
+    auto* other = window.page(QStringLiteral("GuitarItem"))->findChild<REDerur::Transposer*>();
+    ArpelioTest::menuEntry(banjo->favoritesMenu(), example)->trigger();
+    banjo->setCurrentIndex(4);
+    const QStringList row = banjo->chords();
+    QCOMPARE(row.size(), 10);
+    {
+        ArpelioTest::ModalAnswerer dialog(QStringLiteral("&Delete"));
+        ArpelioTest::ModalAnswerer question(QStringLiteral("Yes"));
+        banjo->slotDeleteFavorite();
+        QVERIFY2(question.answered(), qPrintable(question.error()));
+    }
+    QCOMPARE(ArpelioTest::menuEntries(banjo->favoritesMenu()).mid(4), QStringList());
+    QCOMPARE(ArpelioTest::menuEntries(other->favoritesMenu()).mid(4), QStringList{example});
+
+    window.slotItemChanged(QStringLiteral("GuitarItem"));
+    QCOMPARE(ArpelioTest::menuEntries(other->favoritesMenu()).mid(4), QStringList());
+    QCOMPARE(other->chords(), row);
+    QCOMPARE(other->currentIndex(), 4);
 }
 
 void TestMainPage::renderedWindow()
