@@ -23,6 +23,7 @@
 #include "REDerur/ChordsButtonsPanel.h"
 #include "REDerur/FavoritesDeleteDlg.h"
 #include "REDerur/StyleSheet.h"
+#include "REDerur/Transposer.h"
 #include "REDerur/_tables/BalalaikaChordTable.h"
 #include "REDerur/_tables/BanjoChordTable.h"
 #include "REDerur/_tables/BassChordTable.h"
@@ -175,6 +176,18 @@ Shot favoritesDelete()
     return {dialog, nullptr};
 }
 
+// The window with the example favourite in the transposer's row, the third
+// tab current, and optionally one of the transposer's menus open.
+Shot transposerRow(bool favoritesMenu, bool transposeMenu)
+{
+    MainPage* window = new MainPage;
+    auto* transposer = window->pageStack()->currentWidget()->findChild<REDerur::Transposer*>();
+    transposer->favoritesMenu()->actions().last()->trigger();
+    transposer->setCurrentIndex(2);
+    QMenu* menu = favoritesMenu ? transposer->favoritesMenu() : transposeMenu ? transposer->transposeButton()->menu() : nullptr;
+    return {window, menu, nullptr};
+}
+
 QList<Scene> scenes()
 {
     QList<Scene> all;
@@ -183,6 +196,9 @@ QList<Scene> scenes()
     all.append({QStringLiteral("chooser"), [] { return chooser(QString()); }});
     all.append({QStringLiteral("chooser_hover"), [] { return chooser(QStringLiteral("GuitarItem")); }});
     all.append({QStringLiteral("page_more_menu"), pageMoreMenu});
+    all.append({QStringLiteral("transposer_row"), [] { return transposerRow(false, false); }});
+    all.append({QStringLiteral("favorites_menu"), [] { return transposerRow(true, false); }});
+    all.append({QStringLiteral("transpose_menu"), [] { return transposerRow(false, true); }});
     return all + QList<Scene>{
         {QStringLiteral("chordview_banjo"), [] { return chordView(QStringLiteral("banjo"), firstChord<REDerur::BanjoChordTable>()); }},
         {QStringLiteral("chordview_balalaika"),

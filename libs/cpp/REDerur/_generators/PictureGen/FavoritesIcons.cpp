@@ -2,27 +2,16 @@
 // ground: a blank sheet with a turned corner (new), a disk (save) and a red
 // cross (delete).
 
+#include "Look.h"
 #include "PictureSet.h"
 
-#include <QDir>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-QImage canvas()
+void sheet(QPainter& p)
 {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-QImage sheet()
-{
-    QImage image = canvas();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     QPainterPath page;
     page.moveTo(3.5, 1.5);
     page.lineTo(9.5, 1.5);
@@ -39,14 +28,10 @@ QImage sheet()
     corner.lineTo(13.5, 5.5);
     p.setBrush(QColor(215, 215, 215));
     p.drawPath(corner);
-    return image;
 }
 
-QImage disk()
+void disk(QPainter& p)
 {
-    QImage image = canvas();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     QPainterPath body;
     body.moveTo(1.5, 1.5);
     body.lineTo(12.5, 1.5);
@@ -64,33 +49,21 @@ QImage disk()
     p.drawRect(QRectF(8.5, 2.7, 1.6, 3));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(3.5, 9, 9, 5));
-    return image;
 }
 
-QImage cross()
+void cross(QPainter& p)
 {
-    QImage image = canvas();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(200, 40, 40), 3.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
     p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
-    return image;
 }
 
-QStringList generateFavoritesIcons(const QString& outputDir)
+QStringList generateFavoritesIcons(const QString& dir)
 {
-    const QDir dir(outputDir);
-    const QList<QPair<QString, QImage>> icons = {
-        {QStringLiteral("new.png"), sheet()},
-        {QStringLiteral("save.png"), disk()},
-        {QStringLiteral("delete.png"), cross()},
-    };
     QStringList files;
-    for (const auto& icon : icons) {
-        icon.second.save(dir.filePath(icon.first), "PNG"); // a failed write is reported by the caller
-        files.append(icon.first);
-    }
+    files += Look::writePicture(dir, QStringLiteral("new.png"), QSize(16, 16), sheet);
+    files += Look::writePicture(dir, QStringLiteral("save.png"), QSize(16, 16), disk);
+    files += Look::writePicture(dir, QStringLiteral("delete.png"), QSize(16, 16), cross);
     return files;
 }
 
