@@ -224,11 +224,6 @@ void Transposer::rebuildFavoritesMenu()
         m_favoritesMenu->addAction(it.key(), this, &Transposer::slotLoadFavorite);
 }
 
-FavoritesStore::Favorites Transposer::favorites() const
-{
-    return m_favorites;
-}
-
 ChordsTabBar* Transposer::chordRow() const
 {
     return m_chordRow;

@@ -48,7 +48,6 @@ public:
     void saveFavorites();
     // Re-reads the favourites and rebuilds the Favorites menu and the delete dialog.
     void rebuildFavoritesMenu();
-    FavoritesStore::Favorites favorites() const;
 
     ChordsTabBar* chordRow() const;
     QPushButton* soundButton() const;
