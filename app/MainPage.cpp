@@ -3,7 +3,13 @@
 #include "ItemsPanel.h"
 #include "QMWidgets/App.h"
 #include "QMWidgets/PromoMenuBar.h"
+#include "REDerur/BalalaikaChordsMainPage.h"
 #include "REDerur/BanjoChordsMainPage.h"
+#include "REDerur/BassChordsMainPage.h"
+#include "REDerur/GuitarChordsMainPage.h"
+#include "REDerur/MandolinChordsMainPage.h"
+#include "REDerur/PianoChordsMainPage.h"
+#include "REDerur/UkuleleChordsMainPage.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -28,6 +34,12 @@ struct PageSlot
 // piano, ukulele, guitar, bass, mandolin. The bass item shows the bass page.
 const PageSlot kPages[] = {
     {"BanjoItem", makePage<REDerur::BanjoChordsMainPage>},
+    {"BalalaikaItem", makePage<REDerur::BalalaikaChordsMainPage>},
+    {"PianoItem", makePage<REDerur::PianoChordsMainPage>},
+    {"UkuleleItem", makePage<REDerur::UkuleleChordsMainPage>},
+    {"GuitarItem", makePage<REDerur::GuitarChordsMainPage>},
+    {"BassItem", makePage<REDerur::BassChordsMainPage>},
+    {"MandolinItem", makePage<REDerur::MandolinChordsMainPage>},
 };
 
 const char kWidthKey[] = "Width";

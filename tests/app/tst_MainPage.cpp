@@ -7,6 +7,7 @@
 #include "QMWidgets/PromoMenuBar.h"
 #include "REDerur/BanjoChordsMainPage.h"
 #include "REDerur/ChordStandardView.h"
+#include "REDerur/ChordView.h"
 #include "REDerur/Transposer.h"
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+
+#include <memory>
 
 #ifndef ARPELIO_SCREENSHOT_DIR
 #define ARPELIO_SCREENSHOT_DIR "."
@@ -23,15 +26,13 @@ using REDerur::ChordsMainPage;
 
 namespace {
 
-// The window with a second page, which stands in for another instrument.
-class TwoPageWindow : public MainPage
-{
-public:
-    TwoPageWindow()
-    {
-        addPage(QStringLiteral("GuitarItem"), new REDerur::BanjoChordsMainPage(nullptr));
-    }
-};
+// The chooser's items in reading order with the instrument of the page each shows.
+const QStringList kItems{QStringLiteral("BanjoItem"), QStringLiteral("BalalaikaItem"), QStringLiteral("PianoItem"),
+                         QStringLiteral("UkuleleItem"), QStringLiteral("GuitarItem"), QStringLiteral("BassItem"),
+                         QStringLiteral("MandolinItem")};
+const QStringList kInstruments{QStringLiteral("banjo"), QStringLiteral("balalaika"), QStringLiteral("piano"),
+                               QStringLiteral("ukulele"), QStringLiteral("guitar"), QStringLiteral("bass"),
+                               QStringLiteral("mandolin")};
 
 QMWidgets::App* app()
 {
@@ -52,6 +53,22 @@ QStringList moreMenuTexts(ChordsMainPage* page)
     return texts;
 }
 
+// Clicks the item as soon as the chooser is open; gives up after five seconds.
+void chooseOnceOpen(ItemsPanel* chooser, const QString& item)
+{
+    auto* poll = new QTimer(chooser);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, chooser, [=] {
+        if (chooser->isVisible())
+            chooser->findChild<QPushButton*>(item)->click();
+        else if (++*tries < 500)
+            return;
+        poll->stop();
+        poll->deleteLater();
+    });
+    poll->start(10);
+}
+
 } // namespace
 
 class TestMainPage : public QObject
@@ -66,6 +83,7 @@ private slots:
     void smallStoredSizeOpensAtMinimum();
     void menuBarOfEveryPage();
     void instrumentsButtonOpensTheChooser();
+    void chooserReachesEveryPageInReadingOrder();
     void switchCarriesChordRowAndTab_data();
     void switchCarriesChordRowAndTab();
     void choosingTheVisibleItemReappliesIt();
@@ -140,7 +158,7 @@ void TestMainPage::smallStoredSizeOpensAtMinimum()
 
 void TestMainPage::menuBarOfEveryPage()
 {
-    TwoPageWindow window;
+    MainPage window;
     for (int i = 0; i < window.pageStack()->count(); ++i) {
         auto* page = qobject_cast<ChordsMainPage*>(window.pageStack()->widget(i));
         QMWidgets::PromoMenuBar* bar = page->menuBar();
@@ -158,11 +176,11 @@ void TestMainPage::menuBarOfEveryPage()
 
 void TestMainPage::instrumentsButtonOpensTheChooser()
 {
-    TwoPageWindow window;
+    MainPage window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The second page's button opens the same chooser; choosing there switches.
-    auto* second = qobject_cast<ChordsMainPage*>(window.pageStack()->widget(1));
+    ChordsMainPage* second = window.page(QStringLiteral("GuitarItem"));
     QTimer::singleShot(50, this, [&window] {
         ItemsPanel* chooser = window.itemsPanel();
         if (chooser->isModal() && chooser->isVisible())
@@ -177,6 +195,27 @@ void TestMainPage::instrumentsButtonOpensTheChooser()
     second->menuBar()->findChild<QPushButton*>(QStringLiteral("InstrumentsButton"))->click();
     QVERIFY2(cancel.answered(), qPrintable(cancel.error()));
     QCOMPARE(window.pageStack()->currentWidget(), second);
+}
+
+void TestMainPage::chooserReachesEveryPageInReadingOrder()
+{
+    MainPage window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.pageStack()->count(), kItems.size());
+    window.page(QStringLiteral("BanjoItem"))->setChord(QStringLiteral("E bm7"));
+    for (int i = 0; i < kItems.size(); ++i) {
+        auto* visible = qobject_cast<ChordsMainPage*>(window.pageStack()->currentWidget());
+        const QString item = kItems[i];
+        chooseOnceOpen(window.itemsPanel(), item);
+        visible->menuBar()->findChild<QPushButton*>(QStringLiteral("InstrumentsButton"))->click();
+        QCOMPARE(window.pageStack()->currentIndex(), i);
+        auto* shown = qobject_cast<ChordsMainPage*>(window.pageStack()->currentWidget());
+        QCOMPARE(shown, window.page(item));
+        QCOMPARE(shown->findChild<REDerur::ChordView*>()->instrument(), kInstruments[i]);
+        QCOMPARE(shown->chordName(), QStringLiteral("E bm7"));
+        QVERIFY(window.itemsPanel()->findChild<QPushButton*>(item)->isChecked());
+    }
 }
 
 void TestMainPage::switchCarriesChordRowAndTab_data()
@@ -194,7 +233,7 @@ void TestMainPage::switchCarriesChordRowAndTab()
     QFETCH(QString, chord);
     QFETCH(QStringList, row);
     QFETCH(int, tab);
-    TwoPageWindow window;
+    MainPage window;
     ChordsMainPage* banjo = window.page(QStringLiteral("BanjoItem"));
     ChordsMainPage* other = window.page(QStringLiteral("GuitarItem"));
     other->setTransposerChords({QStringLiteral("A\n")});
@@ -232,11 +271,11 @@ void TestMainPage::choosingTheVisibleItemReappliesIt()
 
 void TestMainPage::unknownItemChangesNothing()
 {
-    TwoPageWindow window;
+    MainPage window;
     ChordsMainPage* banjo = window.page(QStringLiteral("BanjoItem"));
     ChordsMainPage* other = window.page(QStringLiteral("GuitarItem"));
     banjo->setChord(QStringLiteral("G"));
-    for (const QString& item : {QStringLiteral("guitarItem"), QStringLiteral("Guitar"), QString(), QStringLiteral("BassItem")}) {
+    for (const QString& item : {QStringLiteral("guitarItem"), QStringLiteral("Guitar"), QString(), QStringLiteral("Bass2Item")}) {
         window.slotItemChanged(item);
         QCOMPARE(window.pageStack()->currentWidget(), banjo);
         QCOMPARE(other->chordName(), QStringLiteral("A"));
@@ -245,7 +284,7 @@ void TestMainPage::unknownItemChangesNothing()
 
 void TestMainPage::switchReloadsSoundState()
 {
-    TwoPageWindow window;
+    MainPage window;
     ChordsMainPage* other = window.page(QStringLiteral("GuitarItem"));
     auto* sound = other->findChild<REDerur::Transposer*>()->soundButton();
     QVERIFY(sound->isChecked());
@@ -260,7 +299,7 @@ void TestMainPage::switchReloadsSoundState()
 void TestMainPage::switchCarriesFavorites()
 {
     const QString example = QStringLiteral("Tomas Verlin - Chanson Pour Ilvane");
-    TwoPageWindow window;
+    MainPage window;
     auto* banjo = window.page(QStringLiteral("BanjoItem"))->findChild<REDerur::Transposer*>();
     auto* other = window.page(QStringLiteral("GuitarItem"))->findChild<REDerur::Transposer*>();
     ArpelioTest::menuEntry(banjo->favoritesMenu(), example)->trigger();

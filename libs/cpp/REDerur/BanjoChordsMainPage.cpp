@@ -11,18 +11,9 @@ static void initBanjoChordPhotos()
 
 namespace REDerur {
 
-namespace {
-const char* const kNoteNames[12] = {"C", "Cd", "D", "Dd", "E", "F", "Fd", "G", "Gd", "A", "Ad", "B"};
-// Notes as semitones above C0; the run starts at D3.
-constexpr int kLowest = 3 * 12 + 2;
-constexpr int kHighestFret = 11;
-// Open notes of the strings in value order: G4, D3, G3, B3, D4.
-const int kOpenNotes[5] = {4 * 12 + 7, 3 * 12 + 2, 3 * 12 + 7, 3 * 12 + 11, 4 * 12 + 2};
-constexpr int kHighest = 4 * 12 + 7 + kHighestFret;
-}
-
 BanjoChordsMainPage::BanjoChordsMainPage(QWidget* parent)
     : ChordsMainPage(parent)
+    , m_samples(dataDir, QStringLiteral("banjo"), SampleMap::notes({"G4", "D3", "G3", "B3", "D4"}), 11)
 {
     static bool photosLoaded = false;
     if (!photosLoaded) {
@@ -30,10 +21,6 @@ BanjoChordsMainPage::BanjoChordsMainPage(QWidget* parent)
         photosLoaded = true;
     }
 
-    for (int note = kLowest; note <= kHighest; ++note) {
-        m_samplePaths.append(dataDir + QStringLiteral("banjo_440_") + QLatin1String(kNoteNames[note % 12])
-                             + QString::number(note / 12) + QStringLiteral(".mp3"));
-    }
     setInstrument(QStringLiteral("banjo"));
     BanjoChordsMainPage::fillChords();
     chordView->setChord(0, fingerings[0], QStringLiteral("A"));
@@ -56,13 +43,7 @@ void BanjoChordsMainPage::fillChords()
 void BanjoChordsMainPage::addChord(int index, int fifth, int fourth, int third, int second, int first)
 {
     const QVector<int> values{fifth, fourth, third, second, first};
-    QStringList paths;
-    for (int string = 0; string < values.size(); ++string) {
-        const int value = values[string];
-        // Values outside 0 to 11, -1 included, leave the string silent.
-        paths.append(value >= 0 && value <= kHighestFret ? m_samplePaths[kOpenNotes[string] + value - kLowest] : QString());
-    }
-    samples[index] = paths;
+    samples[index] = m_samples.paths(values);
     fingerings[index] = values;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChordsMainPage.h"
+#include "SampleMap.h"
 
 namespace REDerur {
 
@@ -19,8 +20,8 @@ public:
     void addChord(int index, int fifth, int fourth, int third, int second, int first);
 
 private:
-    // The chromatic run D3 to F sharp 5, the resources directory before each file name.
-    QStringList m_samplePaths;
+    // The chromatic run D3 to F sharp 5.
+    SampleMap m_samples;
 };
 
 } // namespace REDerur
