@@ -50,9 +50,4 @@ QStringList SampleMap::paths(const QVector<int>& values) const
     return paths;
 }
 
-const QStringList& SampleMap::run() const
-{
-    return m_run;
-}
-
 } // namespace REDerur

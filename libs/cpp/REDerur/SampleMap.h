@@ -25,8 +25,6 @@ public:
 
     // One path per position, in position order; a shared copy of the run's path.
     QStringList paths(const QVector<int>& values) const;
-    // The whole run, lowest note first.
-    const QStringList& run() const;
 
 private:
     QVector<int> m_openNotes;
