@@ -221,7 +221,9 @@ int main(int argc, char** argv)
         }
     }
 
-    // Chord changes on the visible page, each to the end of its views' repaint.
+    // Chord changes on the visible page, each to the end of its views' repaint;
+    // the introduction is declined so that no slide show opens over it.
+    app.setValue(QStringLiteral("NeverShowItAgain"), true);
     MainPage window(nullptr);
     window.show();
     auto* page = qobject_cast<REDerur::ChordsMainPage*>(window.pageStack()->currentWidget());
