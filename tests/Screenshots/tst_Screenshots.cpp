@@ -188,6 +188,21 @@ Shot transposerRow(bool favoritesMenu, bool transposeMenu)
     return {window, menu, nullptr};
 }
 
+// A row longer than the window, with the tab bar's scroll arrows.
+Shot longTransposerRow()
+{
+    MainPage* window = new MainPage;
+    auto* transposer = window->pageStack()->currentWidget()->findChild<REDerur::Transposer*>();
+    QStringList chords;
+    for (const char* root : {"A", "B b", "C", "D", "E b", "F", "G"}) {
+        chords << QString::fromLatin1(root) + QStringLiteral("\nm7");
+        chords << QString::fromLatin1(root) + QStringLiteral("\n7");
+    }
+    transposer->setChords(chords);
+    transposer->setCurrentIndex(5);
+    return {window, nullptr, nullptr};
+}
+
 QList<Scene> scenes()
 {
     QList<Scene> all;
@@ -198,6 +213,7 @@ QList<Scene> scenes()
     all.append({QStringLiteral("page_more_menu"), pageMoreMenu});
     all.append({QStringLiteral("transposer_row"), [] { return transposerRow(false, false); }});
     all.append({QStringLiteral("favorites_menu"), [] { return transposerRow(true, false); }});
+    all.append({QStringLiteral("transposer_long_row"), longTransposerRow});
     all.append({QStringLiteral("transpose_menu"), [] { return transposerRow(false, true); }});
     return all + QList<Scene>{
         {QStringLiteral("chordview_banjo"), [] { return chordView(QStringLiteral("banjo"), firstChord<REDerur::BanjoChordTable>()); }},
