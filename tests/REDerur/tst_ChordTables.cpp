@@ -86,6 +86,7 @@ struct Instrument
     int leavesAnywhere;  // roles any cell may leave out
     QVector<Leave> leaves; // roles that some cells leave out besides
     QVector<int> addedNinth; // cells that may sound the ninth beyond their chord
+    QVector<int> keepThird;  // cells that must sound the third even where leavesAnywhere allows otherwise
 };
 
 template <typename Table>
@@ -123,13 +124,14 @@ const QVector<Instrument>& instruments()
          Root | Third | Fifth,
          {{column(3), Seventh},
           // Cells that share the fingering of another chord of their root.
-          {{81, 103, 48, 125}, Sixth},
-          {{83, 84, 85, 105, 107, 30, 52, 41, 8, 9}, Seventh},
-          {{43, 120, 10, 21, 131}, Fourth},
-          // Three strings hold either the seventh or the ninth of a 9 chord.
-          {{31, 42, 86, 97, 108}, Seventh},
-          {{20, 53, 75, 119}, Ninth}},
-         {}},
+          {{81, 103}, Sixth},
+          {{83, 84, 85, 105, 107, 30, 52, 9}, Seventh},
+          {{43, 120}, Fourth},
+          // D flat 9: up to fret 6 only the A string reaches its seventh or ninth.
+          {{75}, Ninth}},
+         {},
+         // B 9 and B flat 9 cannot reach their third below fret 7.
+         {8, 20, 41, 48, 53, 86, 97, 108, 119, 125}},
         {"guitar",
          {"E2", "A2", "D3", "G3", "B3", "E4"},
          8,
@@ -243,6 +245,8 @@ void TestChordTables::soundsTheNamedChord()
     }
     if (one.addedNinth.contains(index))
         mayLeaveOut |= Ninth;
+    if (one.keepThird.contains(index))
+        mayLeaveOut &= ~Third;
 
     const QVector<int> notes = soundedNotes(one, index);
     QStringList heard;

@@ -14,9 +14,9 @@ const int BalalaikaChordTable::values[chordCount][valuesPerChord] = {
     { 2,  0,  3}, // m6
     { 3,  0,  4}, // 7
     { 0,  4,  4}, // maj7
-    { 0,  0,  3}, // m7
+    { 3,  5,  3}, // m7: G, A, C
     { 0,  0,  2}, // 9
-    { 0,  5,  0}, // sus4
+    { 5,  0,  5}, // sus4: A, E, D
     // A flat (11)
     { 4,  4,  3}, // major
     { 4,  4,  2}, // m
@@ -27,8 +27,8 @@ const int BalalaikaChordTable::values[chordCount][valuesPerChord] = {
     { 2,  4,  3}, // 7
     { 3,  4,  6}, // maj7
     { 4,  2,  2}, // m7
-    { 2,  2,  3}, // 9
-    { 4,  4,  6}, // sus4
+    { 2,  6,  3}, // 9: G flat, B flat, C
+    { 4,  4,  4}, // sus4: A flat, A flat, D flat
     // B (22)
     { 2,  2,  2}, // major
     { 2,  2,  5}, // m
@@ -39,7 +39,7 @@ const int BalalaikaChordTable::values[chordCount][valuesPerChord] = {
     { 2,  5,  2}, // 7: F sharp, A, B
     { 2,  2,  1}, // maj7
     { 2,  2,  5}, // m7
-    { 2,  2,  4}, // 9
+    { 2,  5,  4}, // 9: F sharp, A, C sharp
     { 0,  2,  2}, // sus4
     // B flat (33)
     { 1,  1,  1}, // major
@@ -50,20 +50,20 @@ const int BalalaikaChordTable::values[chordCount][valuesPerChord] = {
     { 1,  3,  4}, // m6
     { 1,  4,  1}, // 7
     { 1,  1,  0}, // maj7
-    { 1,  1,  4}, // m7
-    { 1,  1,  3}, // 9
+    { 4,  6,  4}, // m7: A flat, B flat, D flat
+    { 1,  4,  3}, // 9: F, A flat, C
     { 1,  1,  1}, // sus4
     // C (44)
     { 3,  0,  3}, // major
     { 3,  3,  6}, // m
     { 0,  4,  3}, // aug
     { 2,  5,  3}, // dim
-    { 0,  0,  3}, // 6
+    { 5,  0,  3}, // 6: A, E, C
     { 3,  5,  3}, // m6
     { 0,  3,  1}, // 7
     { 0,  3,  2}, // maj7
     { 3,  3,  6}, // m7
-    { 0,  0,  1}, // 9
+    { 0,  6,  5}, // 9: E, B flat, D
     { 1,  3,  3}, // sus4
     // D (55)
     { 5,  5,  5}, // major
@@ -99,7 +99,7 @@ const int BalalaikaChordTable::values[chordCount][valuesPerChord] = {
     { 0,  0,  2}, // 7
     { 4,  0,  2}, // maj7
     { 0,  0,  2}, // m7
-    { 0,  2,  2}, // 9
+    { 2,  4,  5}, // 9: F sharp, G sharp, D
     { 0,  5,  2}, // sus4
     // E flat (88)
     { 3,  3,  1}, // major
@@ -111,7 +111,7 @@ const int BalalaikaChordTable::values[chordCount][valuesPerChord] = {
     { 3,  6,  4}, // 7
     { 3,  3,  5}, // maj7
     { 2,  2,  4}, // m7
-    { 1,  3,  1}, // 9
+    { 1,  3,  4}, // 9: F, G, D flat
     { 4,  6,  6}, // sus4
     // F (99)
     { 1,  5,  3}, // major
@@ -123,7 +123,7 @@ const int BalalaikaChordTable::values[chordCount][valuesPerChord] = {
     { 1,  1,  3}, // 7
     { 0,  1,  3}, // maj7
     { 1,  1,  3}, // m7
-    { 1,  3,  3}, // 9
+    { 3,  5,  6}, // 9: G, A, E flat
     { 1,  6,  3}, // sus4: F, B flat, C
     // G (110)
     { 3,  3,  5}, // major
@@ -135,20 +135,20 @@ const int BalalaikaChordTable::values[chordCount][valuesPerChord] = {
     { 1,  3,  2}, // 7
     { 3,  2,  2}, // maj7
     { 3,  1,  1}, // m7
-    { 3,  1,  2}, // 9
+    { 1,  5,  2}, // 9: F, A, B
     { 3,  3,  5}, // sus4
     // G flat (121)
     { 2,  2,  1}, // major
     { 2,  2,  0}, // m
     { 2,  2,  5}, // aug
     { 2,  5,  3}, // dim
-    { 2,  2,  4}, // 6
+    { 2,  6,  6}, // 6: F sharp, A sharp, D sharp
     { 2,  5,  6}, // m6
     { 2,  0,  1}, // 7
     { 1,  2,  4}, // maj7
     { 0,  2,  4}, // m7
     { 0,  4,  1}, // 9
-    { 2,  2,  4}, // sus4
+    { 2,  2,  2}, // sus4: F sharp, F sharp, B
 };
 
 } // namespace REDerur
