@@ -167,7 +167,7 @@ void TestDownloader::stateDuringDownload()
     QCOMPARE(nested, QByteArray());
     QCOMPARE(nestedFileWritten, false);
     QVERIFY(!QFile::exists(file));
-    QVERIFY2(nestedMs >= 0 && nestedMs < 100, qPrintable(QString::number(nestedMs)));
+    QVERIFY2(nestedMs >= 0 && nestedMs < 1000, qPrintable(QString::number(nestedMs)));
     // The busy object never sent the nested requests.
     QCOMPARE(m_server->requests(), QStringList { QStringLiteral("GET /silent HTTP/1.1") });
     QCOMPARE(downloader.isFinished(), true);

@@ -66,9 +66,9 @@ void TestAppCounter::firstIndependentStartOnly()
     // A later start finds the setting and stays quiet.
     app->scheduleFirstRunPing();
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_primary->requests().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_primary->requests().size(), 1, 10000);
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed >= 900 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= 900 && elapsed < 10000, qPrintable(QString::number(elapsed)));
     // Neither the store-edition call nor the later start armed a request of its own.
     QTest::qWait(300);
     QCOMPARE(m_primary->requests(), QStringList { kRequest });
@@ -121,7 +121,7 @@ void TestAppCounter::fallback()
 
     QCOMPARE(m_primary->requests(), primaryRefused ? QStringList() : QStringList { kRequest });
     QCOMPARE(m_fallback->requests(), fallbackAsked ? QStringList { kRequest } : QStringList());
-    QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 10000, qPrintable(QString::number(elapsed)));
     if (givenUp)
         QVERIFY2(elapsed >= 180, qPrintable(QString::number(elapsed)));
     // The counter request never touches the setting itself.

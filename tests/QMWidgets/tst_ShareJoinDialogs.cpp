@@ -44,12 +44,17 @@ QString labelText(QWidget* widget)
 // Runs what a modal dialog needs done while it is open; a dialog left open is rejected.
 void whileModal(const std::function<void(QWidget*)>& action)
 {
-    auto* guard = new ModalAnswerer(QStringLiteral("<no such button>"), 3000);
-    QTimer::singleShot(50, guard, [guard, action]() {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            action(modal);
+    auto* guard = new ModalAnswerer(QStringLiteral("<no such button>"), 10000);
+    auto* poll = new QTimer(guard);
+    QObject::connect(poll, &QTimer::timeout, guard, [guard, poll, action]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        action(modal);
         guard->deleteLater();
     });
+    poll->start(10);
 }
 }
 

@@ -181,13 +181,7 @@ void TestMainPage::instrumentsButtonOpensTheChooser()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The second page's button opens the same chooser; choosing there switches.
     ChordsMainPage* second = window.page(QStringLiteral("GuitarItem"));
-    QTimer::singleShot(50, this, [&window] {
-        ItemsPanel* chooser = window.itemsPanel();
-        if (chooser->isModal() && chooser->isVisible())
-            chooser->findChild<QPushButton*>(QStringLiteral("GuitarItem"))->click();
-        else
-            chooser->reject();
-    });
+    chooseOnceOpen(window.itemsPanel(), QStringLiteral("GuitarItem"));
     window.page(QStringLiteral("BanjoItem"))->menuBar()->findChild<QPushButton*>(QStringLiteral("InstrumentsButton"))->click();
     QCOMPARE(window.pageStack()->currentWidget(), second);
 
