@@ -42,7 +42,7 @@ struct Language
 {
     const char* code;
     SlideText slides[8];
-    const char* instruments[8];
+    const char* instruments[7];
     const char* favourites[3];
 };
 
@@ -61,7 +61,7 @@ const Language Languages[] = {
           "The transposer keeps a row of chords. Click a tab to see a chord and, with sound on, hear it." },
         { "Transpose a row", "Shift the whole row up or down by semitones with one click." },
         { "Favourites", "Store a row of chords under a name and load it again whenever you like." } },
-      { "Banjo", "Balalaika", "Guitar", "Ukulele", "Piano", "Mandolin", "Bass", "Bass (high)" },
+      { "Banjo", "Balalaika", "Guitar", "Ukulele", "Piano", "Mandolin", "Bass" },
       { "My song", "Blues in A", "Campfire" } },
     { "de",
       { { "Instrument wählen",
@@ -80,7 +80,7 @@ const Language Languages[] = {
         { "Eine Reihe transponieren",
           "Verschieben Sie die ganze Reihe mit einem Klick um Halbtöne nach oben oder unten." },
         { "Favoriten", "Speichern Sie eine Akkordreihe unter einem Namen und laden Sie sie jederzeit wieder." } },
-      { "Banjo", "Balalaika", "Gitarre", "Ukulele", "Klavier", "Mandoline", "Bass", "Bass (hoch)" },
+      { "Banjo", "Balalaika", "Gitarre", "Ukulele", "Klavier", "Mandoline", "Bass" },
       { "Mein Lied", "Blues in A", "Lagerfeuer" } },
     { "ru",
       { { "Выберите инструмент",
@@ -97,7 +97,7 @@ const Language Languages[] = {
           "услышать его." },
         { "Транспонирование ряда", "Сдвигайте весь ряд вверх или вниз на полутоны одним нажатием." },
         { "Избранное", "Сохраните ряд аккордов под своим названием и загружайте его, когда захотите." } },
-      { "Банджо", "Балалайка", "Гитара", "Укулеле", "Фортепиано", "Мандолина", "Бас", "Бас (высокий)" },
+      { "Банджо", "Балалайка", "Гитара", "Укулеле", "Фортепиано", "Мандолина", "Бас" },
       { "Моя песня", "Блюз в ля", "У костра" } },
 };
 
@@ -365,8 +365,7 @@ void drawInstrument(QPainter& p, int which, const QRectF& box)
         break;
     }
     case 2:
-    case 6:
-    case 7: { // guitar and bass: waisted body; the bass longer in the neck
+    case 6: { // guitar and bass: waisted body; the bass longer in the neck
         const double top = which == 2 ? -46 : -50;
         neck(0, 0, 0, top, which == 2 ? 8 : 7);
         const double k = which == 2 ? 1.0 : 0.9;
@@ -377,11 +376,6 @@ void drawInstrument(QPainter& p, int which, const QRectF& box)
         p.drawPath(b.simplified());
         p.setBrush(WoodDark);
         p.drawEllipse(QPointF(0, 12 * k + 4), 5, 5);
-        if (which == 7) {
-            p.setPen(QPen(Orange, 4, Qt::SolidLine, Qt::RoundCap));
-            for (int i = 0; i < 3; ++i)
-                p.drawLine(QPointF(-6, top + 14 + i * 7), QPointF(6, top + 14 + i * 7));
-        }
         break;
     }
     case 3: { // ukulele: a small guitar
@@ -430,9 +424,13 @@ void slideInstruments(QPainter& p, const Language& lang)
     const double tileW = 154;
     const double tileH = 118;
     const double gap = 12;
-    const double left = CardRect.center().x() - (cols * tileW + (cols - 1) * gap) / 2;
-    for (int i = 0; i < 8; ++i) {
-        const QRectF tile(left + (i % cols) * (tileW + gap), CardRect.top() + 78 + (i / cols) * (tileH + gap), tileW, tileH);
+    // The seven instruments the chooser offers; a short last row is centred.
+    const int count = 7;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / cols;
+        const int inRow = qMin(cols, count - row * cols);
+        const double left = CardRect.center().x() - (inRow * tileW + (inRow - 1) * gap) / 2;
+        const QRectF tile(left + (i % cols) * (tileW + gap), CardRect.top() + 78 + row * (tileH + gap), tileW, tileH);
         const bool chosen = i == 2;
         p.setPen(QPen(chosen ? Orange : Line, chosen ? 3 : 1.5));
         p.setBrush(chosen ? QColor(0xfd, 0xed, 0xe0) : Paper);
