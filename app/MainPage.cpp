@@ -93,8 +93,6 @@ void MainPage::addInstrumentsButton(QMWidgets::PromoMenuBar* bar)
     connect(button, &QPushButton::clicked, this, &MainPage::slotIntrumentClicked);
     bar->hideRateButton();
     bar->hideMoreAppsButton();
-    bar->hideShareButton();
-    bar->hideJoinButton();
 }
 
 ItemsPanel* MainPage::itemsPanel() const
