@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "ModalAnswerer.h"
+#include "ScreenSize.h"
 
 #include "QMWidgets/MMessageBox.h"
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 
-using QMWidgets::App;
 using QMWidgets::MMessageBox;
 
 namespace {
@@ -25,16 +25,6 @@ QStringList buttonTextsInRow(const MMessageBox& box, bool vertical)
         texts << b->text();
     return texts;
 }
-
-class ScreenSize
-{
-public:
-    explicit ScreenSize(bool small)
-    {
-        App::instance()->setDesktopSizeOverride(small ? QSize(480, 479) : QSize(1024, 768));
-    }
-    ~ScreenSize() { App::instance()->setDesktopSizeOverride(QSize()); }
-};
 
 } // namespace
 
@@ -92,7 +82,7 @@ void TestMMessageBox::buttonTable()
     QFETCH(QString, press);
     QFETCH(int, result);
 
-    ScreenSize screen(small);
+    ArpelioTest::ScreenSize screen(small);
     MMessageBox box(2, QStringLiteral("Title"), QStringLiteral("Text"), QMessageBox::StandardButtons(buttons));
     QCOMPARE(box.objectName(), QStringLiteral("MessageBox"));
     QCOMPARE(box.windowTitle(), QStringLiteral("Title"));
