@@ -34,9 +34,9 @@ void MFft::transform(float* re, float* im, bool flag)
     for (int stage = 0; stage < m_nBits; ++stage) {
         for (int g = 0; g < n; g += 2 * half) {
             const float theta = static_cast<float>(m_table[g / half]) * 6.283185f / static_cast<float>(n);
+            const double c = std::cos(static_cast<double>(theta));
+            const double s = flag ? -std::sin(static_cast<double>(theta)) : std::sin(static_cast<double>(theta));
             for (int k = g; k < g + half; ++k) {
-                const double c = std::cos(static_cast<double>(theta));
-                const double s = flag ? -std::sin(static_cast<double>(theta)) : std::sin(static_cast<double>(theta));
                 const double vr = re[k + half];
                 const double vi = im[k + half];
                 const double tr = c * vr + s * vi;

@@ -12,6 +12,28 @@
 namespace {
 const char* const CanNotCreate = "can not create the file";
 const char* const CanNotOpen = "can not open the file";
+
+// Up to count bytes from offset; fewer when the file ends first, none when
+// offset is negative, count not positive or the offset cannot be reached.
+std::vector<char> readBytes(FILE* file, int offset, int count)
+{
+    // Read in chunks so that a count beyond the file's end allocates only what is there.
+    std::vector<char> bytes;
+    if (offset >= 0 && count > 0 && std::fseek(file, offset, SEEK_SET) == 0) {
+        const size_t wanted = static_cast<size_t>(count);
+        size_t got = 0;
+        while (got < wanted) {
+            const size_t chunk = std::min<size_t>(wanted - got, 1 << 16);
+            bytes.resize(got + chunk);
+            const size_t n = std::fread(bytes.data() + got, 1, chunk, file);
+            got += n;
+            if (n < chunk)
+                break;
+        }
+        bytes.resize(got);
+    }
+    return bytes;
+}
 }
 
 int MString::s_liveCount = 0;
@@ -272,9 +294,10 @@ void MString::loadFromFile(const char* path)
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0)
         size = std::ftell(file);
-    std::fclose(file);
     const int count = size < 0 ? 0 : (size > 0x7fffffffL ? 0x7fffffff : static_cast<int>(size));
-    loadFromFile(path, 0, count);
+    const std::vector<char> bytes = readBytes(file, 0, count);
+    std::fclose(file);
+    assign(bytes.data(), static_cast<unsigned>(bytes.size()));
 }
 
 void MString::loadFromFile(MString& path)
@@ -288,21 +311,7 @@ void MString::loadFromFile(const char* path, const int& offset, const int& count
     FILE* file = std::fopen(path, "rb");
     if (!file)
         throw CanNotOpen;
-    // Read in chunks so that a count beyond the file's end allocates only what is there.
-    std::vector<char> bytes;
-    if (offset >= 0 && count > 0 && std::fseek(file, offset, SEEK_SET) == 0) {
-        const size_t wanted = static_cast<size_t>(count);
-        size_t got = 0;
-        while (got < wanted) {
-            const size_t chunk = std::min<size_t>(wanted - got, 1 << 16);
-            bytes.resize(got + chunk);
-            const size_t n = std::fread(bytes.data() + got, 1, chunk, file);
-            got += n;
-            if (n < chunk)
-                break;
-        }
-        bytes.resize(got);
-    }
+    const std::vector<char> bytes = readBytes(file, offset, count);
     std::fclose(file);
     assign(bytes.data(), static_cast<unsigned>(bytes.size()));
 }

@@ -66,7 +66,7 @@ void Math::ensureTables()
     if (tablesBuilt)
         return;
     for (int d = 359; d >= 0; --d) {
-        const float a = static_cast<float>(d) * Pi / 180.0f;
+        const float a = degToRad(d);
         sinTable[d] = sin(a);
         cosTable[d] = cos(a);
     }

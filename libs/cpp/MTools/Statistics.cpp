@@ -10,6 +10,14 @@ namespace {
 
 const float NaN = std::numeric_limits<float>::quiet_NaN();
 
+long double total(const QVector<float>& v)
+{
+    long double t = 0;
+    for (float x : v)
+        t += x;
+    return t;
+}
+
 // Ascending, NaN last, so that sorting never sees an inconsistent order.
 QVector<float> sorted(const QVector<float>& v)
 {
@@ -33,10 +41,7 @@ float medianOfSorted(const QVector<float>& s)
 
 float sum(const QVector<float>& v)
 {
-    long double total = 0;
-    for (float x : v)
-        total += x;
-    return static_cast<float>(total);
+    return static_cast<float>(total(v));
 }
 
 float sumOfSquares(const QVector<float>& v)
@@ -75,10 +80,7 @@ float mean(const QVector<float>& v)
 {
     if (v.isEmpty())
         return NaN;
-    long double total = 0;
-    for (float x : v)
-        total += x;
-    return static_cast<float>(total / v.size());
+    return static_cast<float>(total(v) / v.size());
 }
 
 float variance(const QVector<float>& v)
@@ -87,10 +89,7 @@ float variance(const QVector<float>& v)
     if (n <= 1)
         return NaN;
     // Deviations from the mean: never negative, unlike sum x^2 - (sum x)^2 / n.
-    long double total = 0;
-    for (float x : v)
-        total += x;
-    const long double m = total / n;
+    const long double m = total(v) / n;
     long double squares = 0;
     for (float x : v)
         squares += (x - m) * (x - m);

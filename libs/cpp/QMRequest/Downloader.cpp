@@ -27,6 +27,11 @@ QUrl Downloader::requestUrl(const QString& text)
 
 bool Downloader::fetch(const QString& url, QEventLoop::ProcessEventsFlags flags)
 {
+    if (m_busy)
+        return false;
+    m_result.clear();
+    m_busy = true;
+    QMutexLocker locker(&m_mutex);
     m_waiting = true;
     m_succeeded = false;
     m_manager->get(requestUrl(url));
@@ -41,22 +46,11 @@ bool Downloader::fetch(const QString& url, QEventLoop::ProcessEventsFlags flags)
 
 QByteArray Downloader::download(const QString& url, QEventLoop::ProcessEventsFlags flags)
 {
-    if (m_busy)
-        return QByteArray();
-    m_result.clear();
-    m_busy = true;
-    QMutexLocker locker(&m_mutex);
-    fetch(url, flags);
-    return m_result;
+    return fetch(url, flags) ? m_result : QByteArray();
 }
 
 bool Downloader::downloadToFile(const QString& url, const QString& fileName, QEventLoop::ProcessEventsFlags flags)
 {
-    if (m_busy)
-        return false;
-    m_result.clear();
-    m_busy = true;
-    QMutexLocker locker(&m_mutex);
     if (!fetch(url, flags))
         return false;
     QSaveFile file(fileName);
