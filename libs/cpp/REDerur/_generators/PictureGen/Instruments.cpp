@@ -30,6 +30,13 @@ struct Pen
         p.drawPath(path);
     }
 
+    void filled(const QPainterPath& path, const QColor& color) const
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPath(path);
+    }
+
     void line(const QPointF& a, const QPointF& b, const QColor& color, double widthPx) const
     {
         p.setPen(QPen(color, px(widthPx), Qt::SolidLine, Qt::RoundCap));
@@ -97,6 +104,24 @@ void strings(const Pen& pen, int count, double top, double bottom, double spread
     }
 }
 
+QPainterPath circle(const QPointF& c, double r)
+{
+    QPainterPath path;
+    path.addEllipse(c, r, r);
+    return path;
+}
+
+// count dots of the given radius evenly around a circle.
+void ring(const Pen& pen, const QPointF& c, double r, int count, double dotRadius, const QColor& color)
+{
+    pen.p.setPen(Qt::NoPen);
+    pen.p.setBrush(color);
+    for (int i = 0; i < count; ++i) {
+        const double a = i * 2 * M_PI / count;
+        pen.p.drawEllipse(c + QPointF(r * std::cos(a), r * std::sin(a)), dotRadius, dotRadius);
+    }
+}
+
 void pegs(const Pen& pen, const QList<QPointF>& at, double radius)
 {
     if (!pen.detail)
@@ -107,7 +132,7 @@ void pegs(const Pen& pen, const QList<QPointF>& at, double radius)
         QRadialGradient shine(c - QPointF(radius / 3, radius / 3), radius * 1.4);
         shine.setColorAt(0, Look::ivory);
         shine.setColorAt(1, Look::metalDark);
-        pen.outlined([&] { QPainterPath d; d.addEllipse(c, radius, radius); return d; }(), QBrush(shine), 0.8);
+        pen.outlined(circle(c, radius), QBrush(shine), 0.8);
     }
 }
 
@@ -119,13 +144,6 @@ QPainterPath headstock(double top, double bottom, double halfTop, double halfBot
     right.lineTo(halfBottom, bottom);
     right.lineTo(0, bottom);
     return Look::symmetric(right);
-}
-
-QPainterPath circle(const QPointF& c, double r)
-{
-    QPainterPath path;
-    path.addEllipse(c, r, r);
-    return path;
 }
 
 void soundhole(const Pen& pen, const QPointF& c, double r)
@@ -185,9 +203,7 @@ void guitar(const Pen& pen)
         guard.cubicTo(6, 74, 11, 74.5, 11.6, 69.5);
         guard.cubicTo(12, 65.5, 9, 63, 6.5, 62.5);
         guard.closeSubpath();
-        pen.p.setPen(Qt::NoPen);
-        pen.p.setBrush(QColor(70, 40, 22, 220));
-        pen.p.drawPath(guard);
+        pen.filled(guard, QColor(70, 40, 22, 220));
     }
     soundhole(pen, QPointF(0, 63), 4.8);
     neck(pen, 12, 52, 3.1, 3.7, Look::rosewood, 12);
@@ -243,9 +259,7 @@ void mandolin(const Pen& pen)
         guard.cubicTo(9, 66, 10, 74, 6.5, 79);
         guard.lineTo(4.8, 76);
         guard.closeSubpath();
-        pen.p.setPen(Qt::NoPen);
-        pen.p.setBrush(QColor(40, 24, 14, 230));
-        pen.p.drawPath(guard);
+        pen.filled(guard, QColor(40, 24, 14, 230));
     }
     QPainterPath oval;
     oval.addEllipse(QPointF(0, 69), 3.2, 5.0);
@@ -254,13 +268,7 @@ void mandolin(const Pen& pen)
     neck(pen, 15, 52, 3.0, 3.5, Look::rosewood, 10);
     bridge(pen, 86, 5.6, 2.0, Look::rosewood);
     // Tailpiece.
-    QPainterPath tail;
-    tail.moveTo(-2.2, 91);
-    tail.lineTo(2.2, 91);
-    tail.lineTo(3.4, 98.6);
-    tail.lineTo(-3.4, 98.6);
-    tail.closeSubpath();
-    pen.outlined(tail, QBrush(across(3.4, Look::metal, 150)), 0.8);
+    pen.outlined(taper(91, 98.6, 2.2, 3.4), QBrush(across(3.4, Look::metal, 150)), 0.8);
     strings(pen, 8, 15, 91, 2.2, 2.6, true);
     // A flat, wide head with four pegs a side.
     pen.outlined(headstock(1.0, 15, 5.2, 3.2, 1.6), QBrush(across(5.2, QColor(48, 26, 14))));
@@ -281,25 +289,12 @@ void banjo(const Pen& pen)
     head.setColorAt(0.0, QColor(252, 248, 236));
     head.setColorAt(1.0, Look::cream.darker(112));
     pen.outlined(circle(centre, 19.2), QBrush(head), 0.8);
-    if (pen.detail) {
-        pen.p.setPen(Qt::NoPen);
-        pen.p.setBrush(Look::metalDark.darker(130));
-        for (int i = 0; i < 18; ++i) {
-            const double a = i * 2 * M_PI / 18;
-            pen.p.drawEllipse(centre + QPointF(20.9 * std::cos(a), 20.9 * std::sin(a)), 0.75, 0.75);
-        }
-    }
+    if (pen.detail)
+        ring(pen, centre, 20.9, 18, 0.75, Look::metalDark.darker(130));
     neck(pen, 9.5, 58, 2.6, 3.1, Look::rosewood, 17);
-    if (pen.detail) {
-        // Tailpiece from the rim's bottom to the bridge.
-        QPainterPath tail;
-        tail.moveTo(-1.2, 87);
-        tail.lineTo(1.2, 87);
-        tail.lineTo(2.2, 98);
-        tail.lineTo(-2.2, 98);
-        tail.closeSubpath();
-        pen.outlined(tail, QBrush(across(2.2, Look::metal, 150)), 0.7);
-    }
+    // Tailpiece from the rim's bottom to the bridge.
+    if (pen.detail)
+        pen.outlined(taper(87, 98, 1.2, 2.2), QBrush(across(2.2, Look::metal, 150)), 0.7);
     bridge(pen, 84, 5.2, 1.8, QColor(196, 150, 90));
     strings(pen, 4, 9.5, 87, 1.8, 2.4);
     // The short fifth string starts at its peg on the side of the neck.
@@ -328,15 +323,9 @@ void balalaika(const Pen& pen)
         guard.lineTo(7.5, 89);
         guard.cubicTo(9, 87, 8, 82, 3.5, 76.5);
         guard.closeSubpath();
-        pen.p.setPen(Qt::NoPen);
-        pen.p.setBrush(QColor(70, 40, 22, 200));
-        pen.p.drawPath(guard);
+        pen.filled(guard, QColor(70, 40, 22, 200));
         // Rosette of dots.
-        pen.p.setBrush(Look::mahogany);
-        for (int i = 0; i < 12; ++i) {
-            const double a = i * 2 * M_PI / 12;
-            pen.p.drawEllipse(QPointF(0, 71) + QPointF(4.3 * std::cos(a), 4.3 * std::sin(a)), 0.45, 0.45);
-        }
+        ring(pen, QPointF(0, 71), 4.3, 12, 0.45, Look::mahogany);
     }
     pen.outlined(circle(QPointF(0, 71), 3.0), QBrush(Look::hole), 0.8);
     neck(pen, 11, 54, 2.4, 3.0, Look::rosewood, 14);
