@@ -1,8 +1,10 @@
 // Renders the program's windows, dialogs and menus offscreen with the
 // application style sheet, on a normal and on a small screen, into PNG files
 // of the build tree (screenshots/), so that they can be looked at after every
-// build. To picture a further window, add a scene to scenes().
+// build. To picture a further window, add a scene to scenes(), or register a
+// group of scenes from a file of its own with SCREENSHOT_SCENES (Scene.h).
 
+#include "Scene.h"
 #include "TestMain.h"
 #include "ScreenSize.h"
 
@@ -39,25 +41,29 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <functional>
+#include <algorithm>
+
+namespace {
+ArpelioTest::SceneGroup* s_firstGroup = nullptr;
+}
+
+ArpelioTest::SceneGroup::SceneGroup(const char* groupName, Builder builder)
+    : name(groupName)
+    , scenes(builder)
+    , next(s_firstGroup)
+{
+    s_firstGroup = this;
+}
+
+ArpelioTest::SceneGroup* ArpelioTest::SceneGroup::first()
+{
+    return s_firstGroup;
+}
 
 namespace {
 
-// What a scene hands back: the window to picture, and the menu or the dialog
-// over it to picture in its place, if any. A scene without a window is not
-// built yet and is skipped.
-struct Shot
-{
-    QWidget* window = nullptr;
-    QMenu* menu = nullptr;
-    QWidget* dialog = nullptr;
-};
-
-struct Scene
-{
-    QString name;
-    std::function<Shot()> build;
-};
+using ArpelioTest::Scene;
+using ArpelioTest::Shot;
 
 const QStringList instrumentItems = {QStringLiteral("BanjoItem"), QStringLiteral("BalalaikaItem"),
     QStringLiteral("PianoItem"), QStringLiteral("UkuleleItem"), QStringLiteral("GuitarItem"), QStringLiteral("BassItem"),
@@ -203,6 +209,21 @@ Shot longTransposerRow()
     return {window, nullptr, nullptr};
 }
 
+// The scenes of the other files, in the order of their group names, so the
+// list does not depend on the order of static initialisation.
+QList<Scene> registeredScenes()
+{
+    QList<ArpelioTest::SceneGroup*> groups;
+    for (ArpelioTest::SceneGroup* group = ArpelioTest::SceneGroup::first(); group; group = group->next)
+        groups << group;
+    std::sort(groups.begin(), groups.end(),
+        [](const ArpelioTest::SceneGroup* a, const ArpelioTest::SceneGroup* b) { return qstrcmp(a->name, b->name) < 0; });
+    QList<Scene> all;
+    for (const ArpelioTest::SceneGroup* group : groups)
+        all += group->scenes();
+    return all;
+}
+
 QList<Scene> scenes()
 {
     QList<Scene> all;
@@ -245,7 +266,7 @@ QList<Scene> scenes()
             }},
         {QStringLiteral("favorites_delete"), favoritesDelete},
         {QStringLiteral("slide_show"), slideShow},
-    };
+    } + registeredScenes();
 }
 
 QString screenshotDir()
