@@ -23,7 +23,7 @@ install_packages() {
 
 build() {
     local jobs
-    jobs="$(nproc)"
+    jobs="${ARPELIO_JOBS:-$(nproc)}"
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$BUILD_DIR" -j "$jobs"
 }

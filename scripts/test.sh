@@ -9,4 +9,4 @@ source "$ROOT/scripts/test-services.sh"
 start_test_services
 
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "$(nproc)" "$@"
+ctest --output-on-failure -j "${ARPELIO_JOBS:-$(nproc)}" "$@"
