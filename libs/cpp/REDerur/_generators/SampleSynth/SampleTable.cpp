@@ -9,6 +9,28 @@ namespace {
 
 const char* const kPitchClasses[] = {"C", "Cd", "D", "Dd", "E", "F", "Fd", "G", "Gd", "A", "Ad", "B"};
 
+// The tuners' strings, each at every reference pitch of their pitch menu.
+struct TunerStrings {
+    const char* prefix;
+    std::vector<const char*> notes;
+    Timbre timbre;
+};
+
+const int kTunerPitches[] = {415, 430, 435, 439, 440, 442, 443, 445, 452, 460};
+
+const TunerStrings kTunerStrings[] = {
+    {"violine", {"C3", "G3", "D4", "A4", "E5"}, Timbre::Violin}, // the viola's C3 too
+    {"cello", {"C2", "G2", "D3", "A3"}, Timbre::Cello},
+    {"doublebass", {"E1", "A1", "D2", "G2"}, Timbre::DoubleBass},
+    {"guitar", {"E2", "A2", "D3", "G3", "B3", "E4"}, Timbre::Guitar},
+    {"bassguitar", {"B0", "E1", "A1", "D2", "G2"}, Timbre::BassGuitar},
+    {"ukulele", {"G4", "C4", "E4", "A4"}, Timbre::Ukulele},
+    {"banjo", {"G4", "D3", "G3", "B3", "D4"}, Timbre::Banjo},
+    {"balalaika", {"E4", "A4"}, Timbre::Balalaika},
+    {"mandolin", {"G3", "D4", "A4", "E5"}, Timbre::Mandolin},
+    {"dombra", {"D3", "G3"}, Timbre::Dombra},
+};
+
 } // namespace
 
 const std::vector<SampleRow>& sampleTable()
@@ -26,11 +48,26 @@ const std::vector<SampleRow>& sampleTable()
     return table;
 }
 
+const std::vector<SampleRow>& tunerSampleTable()
+{
+    static const std::vector<SampleRow> table = [] {
+        std::vector<SampleRow> rows;
+        for (const TunerStrings& strings : kTunerStrings)
+            for (int pitch : kTunerPitches)
+                for (const char* note : strings.notes)
+                    rows.push_back({strings.prefix, note, note, pitch, strings.timbre});
+        return rows;
+    }();
+    return table;
+}
+
 std::vector<SampleJob> sampleJobs()
 {
     std::vector<SampleJob> jobs;
     std::set<std::string> seen;
-    for (const SampleRow& row : sampleTable()) {
+    std::vector<SampleRow> rows = sampleTable();
+    rows.insert(rows.end(), tunerSampleTable().begin(), tunerSampleTable().end());
+    for (const SampleRow& row : rows) {
         for (int note = noteNumber(row.lowNote); note >= 0 && note <= noteNumber(row.highNote); ++note) {
             std::string name = sampleFileName(row.prefix, row.referencePitch, note);
             if (seen.insert(name).second)

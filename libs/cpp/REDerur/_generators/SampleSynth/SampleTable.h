@@ -27,7 +27,10 @@ struct SampleJob {
 
 const std::vector<SampleRow>& sampleTable();
 
-// Every file of the table once, in table order.
+// The tuners' strings: one row per string and reference pitch.
+const std::vector<SampleRow>& tunerSampleTable();
+
+// Every file of both tables once, in table order.
 std::vector<SampleJob> sampleJobs();
 
 // MIDI note number of a name like "C4", "Fd3" (sharps as "d", octave 4 from

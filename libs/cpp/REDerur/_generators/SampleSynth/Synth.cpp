@@ -1,5 +1,6 @@
 #include "REDerur/_generators/SampleSynth/Synth.h"
 
+#include "REDerur/_generators/SampleSynth/BowedString.h"
 #include "REDerur/_generators/SampleSynth/DspBlocks.h"
 #include "REDerur/_generators/SampleSynth/PianoTone.h"
 #include "REDerur/_generators/SampleSynth/PluckedString.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr double kFadeIn = 0.001;  // seconds
 constexpr double kFadeOut = 0.25;  // seconds
 constexpr double kPianoDuration = 3.0;
+constexpr double kBowedDuration = 3.0;
 
 // Each plucked instrument's character. Decay times fall with pitch; the
 // second voice is the string's other plane of motion, or the course's twin.
@@ -59,6 +61,19 @@ const PluckTimbre& pluckTimbre(Timbre timbre)
         {{0.0, 1.0, 1.0}, {0.2, 0.3, 0.7}},
         {{70.0, 1.5, 3.0}, {250.0, 1.0, -2.0}},
         3000.0};
+    // A tuner's bass: long and round, the body lifting the lowest
+    // fundamentals so that B0 and E1 are clear to tune against.
+    static const PluckTimbre bassGuitar{
+        3.0, 12.0, 41.2, 0.4, 0.1, 0.22, 1200.0, 0.08,
+        {{0.0, 1.0, 1.0}, {0.15, 0.25, 0.8}},
+        {{38.0, 0.8, 6.0}, {90.0, 1.2, 2.0}, {400.0, 1.0, -3.0}},
+        3500.0};
+    // Gut or nylon strings strummed by the fingers on a small, long-necked body.
+    static const PluckTimbre dombra{
+        2.8, 4.0, 147.0, 0.45, 0.18, 0.2, 2600.0, 0.2,
+        {{0.0, 1.0, 1.0}, {0.25, 0.3, 0.7}},
+        {{220.0, 2.0, 4.0}, {520.0, 2.0, 3.0}, {1700.0, 1.5, 2.0}},
+        6500.0};
     switch (timbre) {
     case Timbre::Banjo: return banjo;
     case Timbre::Balalaika: return balalaika;
@@ -66,9 +81,49 @@ const PluckTimbre& pluckTimbre(Timbre timbre)
     case Timbre::Ukulele: return ukulele;
     case Timbre::Mandolin: return mandolin;
     case Timbre::Bass: return bass;
-    case Timbre::Piano: break;
+    case Timbre::BassGuitar: return bassGuitar;
+    case Timbre::Dombra: return dombra;
+    case Timbre::Piano:
+    case Timbre::Violin:
+    case Timbre::Cello:
+    case Timbre::DoubleBass:
+        break;
     }
     return guitar;
+}
+
+bool isBowed(Timbre timbre)
+{
+    return timbre == Timbre::Violin || timbre == Timbre::Cello || timbre == Timbre::DoubleBass;
+}
+
+// Each bowed instrument's character: bow and body.
+// Fields: stroke, attack, release, bowPosition, corner, scratch, noise,
+// pressure, body {frequency, q, gainDb}, toneCutoff.
+const BowTimbre& bowTimbre(Timbre timbre)
+{
+    // Bright, with the bridge's hill near 3 kHz and the air and wood modes
+    // of a small body.
+    static const BowTimbre violin{
+        2.35, 0.12, 0.12, 0.11, 3200.0, 0.05, 0.012, 0.03,
+        {{280.0, 3.0, 4.0}, {460.0, 3.0, 4.0}, {1500.0, 1.0, -4.0}, {2800.0, 1.5, 5.0}},
+        9000.0};
+    // Darker, a larger body lower down.
+    static const BowTimbre cello{
+        2.35, 0.15, 0.16, 0.12, 1400.0, 0.04, 0.01, 0.03,
+        {{105.0, 2.5, 4.0}, {200.0, 2.5, 4.0}, {700.0, 1.0, -3.0}, {1800.0, 1.5, 3.0}},
+        7000.0};
+    // Dark and heavy; the lowest body mode keeps E1's fundamental strong.
+    static const BowTimbre doubleBass{
+        2.35, 0.18, 0.2, 0.13, 900.0, 0.03, 0.008, 0.03,
+        {{45.0, 1.0, 4.0}, {110.0, 2.0, 3.0}, {450.0, 1.0, -3.0}, {1200.0, 1.5, 2.0}},
+        5000.0};
+    switch (timbre) {
+    case Timbre::Cello: return cello;
+    case Timbre::DoubleBass: return doubleBass;
+    default: break;
+    }
+    return violin;
 }
 
 uint32_t seedFor(Timbre timbre, double frequency)
@@ -108,6 +163,8 @@ std::vector<float> renderNote(Timbre timbre, double frequency)
     const uint32_t seed = seedFor(timbre, frequency);
     if (timbre == Timbre::Piano)
         return finish(renderPiano(frequency, kPianoDuration, seed));
+    if (isBowed(timbre))
+        return finish(renderBowed(bowTimbre(timbre), frequency, kBowedDuration, seed));
     return finish(renderPluck(pluckTimbre(timbre), frequency, seed));
 }
 

@@ -18,6 +18,13 @@ enum class Timbre {
     Mandolin,
     Piano,
     Bass,
+    // Bowed strings.
+    Violin,
+    Cello,
+    DoubleBass,
+    // Plucked strings of the tuners.
+    BassGuitar,
+    Dombra,
 };
 
 // One note of the given instrument sound at the given fundamental frequency:
