@@ -16,6 +16,7 @@
 static void initShellPictures()
 {
     Q_INIT_RESOURCE(shellPictures);
+    Q_INIT_RESOURCE(toolkitPictures);
 }
 
 namespace QMWidgets {
