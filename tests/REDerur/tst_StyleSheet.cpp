@@ -51,7 +51,8 @@ QStringList namedPictures()
 
 QString doubled(const QString& path)
 {
-    return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
 // The widget as painted on a transparent ground, without its parent's background.
