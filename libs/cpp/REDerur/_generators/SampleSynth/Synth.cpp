@@ -2,6 +2,7 @@
 
 #include "REDerur/_generators/SampleSynth/BowedString.h"
 #include "REDerur/_generators/SampleSynth/DspBlocks.h"
+#include "REDerur/_generators/SampleSynth/MetronomeSounds.h"
 #include "REDerur/_generators/SampleSynth/PianoTone.h"
 #include "REDerur/_generators/SampleSynth/PluckedString.h"
 
@@ -88,6 +89,9 @@ const PluckTimbre& pluckTimbre(Timbre timbre)
     case Timbre::Cello:
     case Timbre::DoubleBass:
         break;
+    case Timbre::Tick:
+    case Timbre::Bell:
+        break;
     }
     return guitar;
 }
@@ -160,6 +164,10 @@ std::vector<float> finish(std::vector<float> note)
 
 std::vector<float> renderNote(Timbre timbre, double frequency)
 {
+    if (timbre == Timbre::Tick)
+        return renderTick();
+    if (timbre == Timbre::Bell)
+        return renderBell(frequency);
     const uint32_t seed = seedFor(timbre, frequency);
     if (timbre == Timbre::Piano)
         return finish(renderPiano(frequency, kPianoDuration, seed));

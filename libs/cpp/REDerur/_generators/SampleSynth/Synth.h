@@ -25,6 +25,10 @@ enum class Timbre {
     // Plucked strings of the tuners.
     BassGuitar,
     Dombra,
+
+    // The metronome's sounds, written as WAV (MetronomeSounds.h).
+    Tick,
+    Bell,
 };
 
 // One note of the given instrument sound at the given fundamental frequency:

@@ -5,6 +5,7 @@
 // Renders every note of the sample table and encodes it to MP3 with lame,
 // several notes at once.
 
+#include "REDerur/_generators/SampleSynth/MetronomeSounds.h"
 #include "REDerur/_generators/SampleSynth/Mp3Encoder.h"
 #include "REDerur/_generators/SampleSynth/SampleTable.h"
 #include "REDerur/_generators/SampleSynth/Synth.h"
@@ -53,9 +54,17 @@ int main(int argc, char** argv)
     for (std::thread& thread : pool)
         thread.join();
 
+    // Sounds read as WAV, quick to render: one after the other.
+    const std::vector<SampleJob> wavs = wavJobs();
+    for (const SampleJob& job : wavs) {
+        std::string error;
+        if (!writeWavJob(job, folder, &error))
+            errors.push_back(error);
+    }
+
     for (const std::string& error : errors)
         fprintf(stderr, "SampleSynth: %s\n", error.c_str());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    printf("SampleSynth: %zu files in %.1f s with %u threads\n", jobs.size() - errors.size(), seconds, threads);
+    printf("SampleSynth: %zu files in %.1f s with %u threads\n", jobs.size() + wavs.size() - errors.size(), seconds, threads);
     return errors.empty() ? 0 : 1;
 }
