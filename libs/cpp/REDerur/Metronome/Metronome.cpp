@@ -1,0 +1,301 @@
+#include "Metronome.h"
+
+#include "MetronomeBeats.h"
+#include "MetronomeControls.h"
+#include "MetronomeStyle.h"
+#include "QMMultiMedia/NativeAudioPlayer.h"
+#include "QMWidgets/App.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace REDerur {
+
+namespace {
+const QString kTick = QStringLiteral("tick.wav");
+const QString kBell = QStringLiteral("bell.wav");
+}
+
+Metronome::Metronome(QWidget* parent)
+    : QFrame(parent)
+    , m_controls(nullptr)
+    , m_beats(nullptr)
+    , m_soundDir(QMWidgets::App::instance()->resourcesDir())
+{
+    initMetronomeResources();
+    // Lets listeners of soundStarted() queue or record it.
+    qRegisterMetaType<QMMultiMedia::NativeAudioPlayer*>();
+    setObjectName(QStringLiteral("Metronome"));
+
+    m_beats = new MetronomeBeats;
+    m_controls = new MetronomeControls;
+    m_beats->slotSetBeats(m_controls->beatsCount());
+
+    connect(m_controls, &MetronomeControls::beatsCountChanged, m_beats, &MetronomeBeats::slotSetBeats);
+    connect(m_controls, &MetronomeControls::visibleTickChanged, this, &Metronome::slotVisibleTickChanged);
+    connect(m_controls, &MetronomeControls::audibleTickChanged, this, &Metronome::slotAudibleTickChanged);
+    connect(m_controls, &MetronomeControls::intervalChanged, this, &Metronome::slotTickIntervalChanged);
+    connect(&m_timer, &QTimer::timeout, this, &Metronome::slotTick);
+
+    // A coarse timer may fire up to 5 % of the interval off its deadline.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setSingleShot(false);
+    prepareSound(kTick);
+    prepareSound(kBell);
+    slotTickIntervalChanged(m_controls->tempo());
+
+    auto* inner = new QVBoxLayout;
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(0);
+    inner->addStretch(23);
+    inner->addWidget(m_controls);
+    inner->addStretch(1);
+
+    auto* controlsBox = new QHBoxLayout;
+    controlsBox->setContentsMargins(0, 0, 0, 0);
+    controlsBox->setSpacing(0);
+    controlsBox->addStretch(1);
+    controlsBox->addLayout(inner);
+    controlsBox->addStretch(1);
+
+    auto* beatsBox = new QHBoxLayout;
+    beatsBox->addStretch(1);
+    beatsBox->addWidget(m_beats);
+    beatsBox->addStretch(1);
+
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(beatsBox);
+    box->addLayout(controlsBox);
+}
+
+// Players still sounding delete themselves; the prepared ones are children.
+Metronome::~Metronome() = default;
+
+MetronomeControls* Metronome::controls() const
+{
+    return m_controls;
+}
+
+MetronomeBeats* Metronome::beats() const
+{
+    return m_beats;
+}
+
+QTimer* Metronome::timer()
+{
+    return &m_timer;
+}
+
+QPixmap Metronome::currentFace() const
+{
+    return m_face;
+}
+
+void Metronome::slotTickIntervalChanged(int bpm)
+{
+    if (bpm <= 0)
+        return;
+    m_timer.stop();
+    m_timer.setInterval(60000 / bpm);
+    m_timer.start();
+}
+
+void Metronome::slotTick()
+{
+    beat(true);
+    update();
+    ++m_tickCount;
+}
+
+void Metronome::slotVisibleTickChanged(bool on)
+{
+    m_visible = !on;
+    m_beats->setVisible(m_visible);
+    beat(false);
+    update();
+}
+
+void Metronome::slotAudibleTickChanged(bool on)
+{
+    m_audible = !on;
+    beat(false);
+    update();
+}
+
+void Metronome::beat(bool advance)
+{
+    const int n = m_controls->beatsCount();
+    if (n == 0) {
+        tick(advance);
+        return;
+    }
+    if (m_barPosition >= n) {
+        m_barPosition = 0;
+        if (m_visible)
+            m_face = m_audible ? beatPixmap() : muteBeatPixmap();
+        else
+            m_face = m_audible ? eyesClosedPixmap() : eyesClosedMutePixmap();
+        if (advance && m_audible)
+            playSound(kBell);
+    }
+    m_beats->highlightBeat(m_barPosition);
+    if (m_barPosition != 0)
+        tick(advance);
+    if (advance)
+        ++m_barPosition;
+}
+
+void Metronome::tick(bool advance)
+{
+    const bool even = m_tickCount % 2 == 0;
+    if (!m_visible)
+        m_face = m_audible ? eyesClosedPixmap() : eyesClosedMutePixmap();
+    else if (m_audible)
+        m_face = even ? eyesRightPixmap() : baseEyesLeftPixmap();
+    else
+        m_face = even ? muteEyesRightPixmap() : muteEyesLeftPixmap();
+    if (advance && m_audible)
+        playSound(kTick);
+}
+
+// Starts the prepared player of the sound (or a new one when its file could
+// not be loaded), then prepares the next, off the beat's critical path.
+void Metronome::playSound(const QString& fileName)
+{
+    const QString path = m_soundDir + fileName;
+    QMMultiMedia::NativeAudioPlayer* player = m_preparedPlayers.take(fileName);
+    if (player) {
+        player->setParent(nullptr);
+        player->resume();
+    } else {
+        player = createPlayer(nullptr);
+        player->play(path);
+    }
+    emit soundStarted(path, player);
+    prepareSound(fileName);
+}
+
+void Metronome::prepareSound(const QString& fileName)
+{
+    QMMultiMedia::NativeAudioPlayer* player = createPlayer(this);
+    // Loads the file and fills the pipeline, so that starting it later only unpauses it.
+    player->setFile(m_soundDir + fileName);
+    player->pause();
+    m_preparedPlayers.insert(fileName, player);
+}
+
+// A player releases itself at the end of its sound, and also when its file is
+// missing or unreadable: such a player never reaches the end.
+QMMultiMedia::NativeAudioPlayer* Metronome::createPlayer(QObject* parent)
+{
+    auto* player = new QMMultiMedia::NativeAudioPlayer(parent);
+    connect(player, &QMMultiMedia::NativeAudioPlayer::finished, player, &QObject::deleteLater);
+    connect(player, &QMMultiMedia::NativeAudioPlayer::failed, player, &QObject::deleteLater);
+    return player;
+}
+
+void Metronome::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setBrush(Qt::black);
+    painter.setPen(Qt::NoPen);
+    painter.drawRect(QRect(0, 0, width(), height()));
+    drawCentered(painter, baseEyesLeftPixmap());
+    drawCentered(painter, m_face);
+}
+
+void Metronome::resizeEvent(QResizeEvent* event)
+{
+    clearPixmapCache();
+    QFrame::resizeEvent(event);
+}
+
+void Metronome::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    muteEyesLeftPixmap();
+    muteEyesRightPixmap();
+    muteBeatPixmap();
+    eyesClosedPixmap();
+    eyesClosedMutePixmap();
+}
+
+// Centred at every pixel ratio; a picture of r device pixels per pixel fills
+// its size divided by r.
+void Metronome::drawCentered(QPainter& painter, const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return;
+    const double ratio = QMWidgets::App::instance()->devicePixelRatio();
+    QSize size = pixmap.size();
+    if (ratio > 1.0)
+        size = QSize(int(size.width() / ratio), int(size.height() / ratio));
+    const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    painter.drawPixmap(target, pixmap);
+}
+
+void Metronome::clearPixmapCache()
+{
+    for (QPixmap* cache : {&m_baseEyesLeft, &m_eyesRight, &m_beat, &m_muteEyesLeft, &m_muteEyesRight, &m_muteBeat,
+                           &m_eyesClosed, &m_eyesClosedMute})
+        *cache = QPixmap();
+}
+
+QPixmap Metronome::cachedPixmap(QPixmap& cache, const QString& path)
+{
+    if (!cache.isNull())
+        return cache;
+    const QPixmap loaded(path);
+    if (loaded.isNull())
+        return cache;
+    const double ratio = QMWidgets::App::instance()->devicePixelRatio();
+    const QSize size(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
+    cache = loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return cache;
+}
+
+QPixmap Metronome::baseEyesLeftPixmap()
+{
+    return cachedPixmap(m_baseEyesLeft, QStringLiteral(":/BaseEyesLeft@2x.jpg"));
+}
+
+QPixmap Metronome::eyesRightPixmap()
+{
+    return cachedPixmap(m_eyesRight, QStringLiteral(":/EyesRight@2x.png"));
+}
+
+QPixmap Metronome::beatPixmap()
+{
+    return cachedPixmap(m_beat, QStringLiteral(":/Beat@2x.png"));
+}
+
+QPixmap Metronome::muteEyesLeftPixmap()
+{
+    return cachedPixmap(m_muteEyesLeft, QStringLiteral(":/MuteEyesLeft@2x.png"));
+}
+
+QPixmap Metronome::muteEyesRightPixmap()
+{
+    return cachedPixmap(m_muteEyesRight, QStringLiteral(":/MuteEyesRight2x.png"));
+}
+
+QPixmap Metronome::muteBeatPixmap()
+{
+    return cachedPixmap(m_muteBeat, QStringLiteral(":/MuteBeat@2x.png"));
+}
+
+QPixmap Metronome::eyesClosedPixmap()
+{
+    return cachedPixmap(m_eyesClosed, QStringLiteral(":/EyesClosed@2x.png"));
+}
+
+QPixmap Metronome::eyesClosedMutePixmap()
+{
+    return cachedPixmap(m_eyesClosedMute, QStringLiteral(":/EyesClosedMute@2x.png"));
+}
+
+} // namespace REDerur
