@@ -1,0 +1,189 @@
+#include "IconView.h"
+
+#include "ListWidgetItem.h"
+#include "QMViewer/Thumbnail.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QImage>
+#include <QImageReader>
+#include <QMenu>
+#include <QMimeData>
+#include <QPersistentModelIndex>
+#include <QPointer>
+
+namespace QMWidgets {
+
+namespace {
+
+// Pictures larger than this are not decoded for a thumbnail.
+constexpr qint64 kMaxPicturePixels = qint64(64) * 1024 * 1024;
+
+const ListWidgetItem* pathItem(const QListWidgetItem* item)
+{
+    return dynamic_cast<const ListWidgetItem*>(item);
+}
+
+} // namespace
+
+const QString IconView::dragType = QStringLiteral("image/x-puzzle-piece");
+
+IconView::IconView(QWidget* parent)
+    : QListWidget(parent)
+{
+    setViewMode(QListView::IconMode);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setAlternatingRowColors(false);
+    setDragEnabled(true);
+    setIconSize(QSize(80, 80));
+    setSpacing(10);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+
+    contextMenu = new QMenu(this);
+    contextMenu->addAction(tr("&Open In Separate View"), this, &IconView::slotSeparateView);
+    contextMenu->addAction(QStringLiteral("&Empty2"));
+    contextMenu->setWindowOpacity(0.6);
+
+    connect(this, &QListWidget::itemClicked, this, &IconView::slotItemClicked);
+    connect(this, &QListWidget::itemDoubleClicked, this, &IconView::slotItemDoubleClicked);
+}
+
+QString IconView::folder() const
+{
+    return currentFolder;
+}
+
+QMenu* IconView::menu() const
+{
+    return contextMenu;
+}
+
+void IconView::addItems(const QString& folder)
+{
+    clear();
+    currentFolder = folder;
+    const int fill = ++m_fill;
+    QPointer<IconView> self(this);
+
+    const QFileInfoList entries
+        = QDir(folder).entryInfoList(QStringList { QStringLiteral("*.*") }, QDir::Files, QDir::NoSort);
+    int n = 0;
+    for (const QFileInfo& entry : entries) {
+        QCoreApplication::processEvents();
+        // A new fill, begun while events ran, takes over the view.
+        if (!self || fill != m_fill)
+            return;
+        const QString path = entry.absoluteFilePath();
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels) {
+            qDebug() << "IconView: too large to show:" << path;
+            continue;
+        }
+        const QImage image = reader.read();
+        if (image.isNull())
+            continue;
+        addItem(QMViewer::Thumbnail(80, 80, QPixmap::fromImage(image)), QPoint(0, n), path);
+        ++n;
+    }
+}
+
+void IconView::addItem(const QPixmap& picture, QPoint location, const QString& path)
+{
+    auto* item = new ListWidgetItem(this, QListWidgetItem::Type);
+    item->setIcon(QIcon(picture));
+    item->setText(QFileInfo(path).baseName());
+    item->setFilePath(path);
+    item->setBackground(QBrush(Qt::darkGray));
+    item->setData(Qt::UserRole, picture);
+    item->setData(Qt::UserRole + 1, location);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
+}
+
+void IconView::refresh()
+{
+    addItems(currentFolder);
+}
+
+void IconView::slotItemClicked(QListWidgetItem* item)
+{
+    if (const ListWidgetItem* withPath = pathItem(item))
+        emit showItem(withPath->filePath());
+}
+
+void IconView::slotItemDoubleClicked(QListWidgetItem* item)
+{
+    if (const ListWidgetItem* withPath = pathItem(item))
+        emit showViewerItem(withPath->filePath());
+}
+
+void IconView::slotSeparateView()
+{
+    // The menu can be opened before any item is current: nothing to show then.
+    const ListWidgetItem* item = pathItem(currentItem());
+    if (!item)
+        return;
+    qDebug() << "$$$$$$$$$$$$$$$$";
+    qDebug() << "####:" << item->filePath();
+    emit showInSeparateView(item->filePath());
+}
+
+void IconView::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton)
+        contextMenu->exec(e->globalPos());
+    QListWidget::mousePressEvent(e);
+}
+
+void IconView::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (e->mimeData()->hasFormat(dragType)) {
+        e->setDropAction(Qt::MoveAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void IconView::dropEvent(QDropEvent* e)
+{
+    // Drops never reorder, insert or copy items.
+    e->ignore();
+}
+
+QMimeData* IconView::dragPayload(const QListWidgetItem* item)
+{
+    const QPixmap picture = item->data(Qt::UserRole).value<QPixmap>();
+    const QPoint location = item->data(Qt::UserRole + 1).toPoint();
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << picture << location;
+    auto* mime = new QMimeData;
+    mime->setData(dragType, bytes);
+    return mime;
+}
+
+void IconView::startDrag(Qt::DropActions supportedActions)
+{
+    Q_UNUSED(supportedActions)
+    QListWidgetItem* item = currentItem();
+    if (!item)
+        return;
+    const QPixmap picture = item->data(Qt::UserRole).value<QPixmap>();
+    // The item may go while the drag runs its own event loop.
+    const QPersistentModelIndex index = indexFromItem(item);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(dragPayload(item));
+    drag->setPixmap(picture);
+    drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
+    if (drag->exec(Qt::MoveAction) == Qt::MoveAction && index.isValid())
+        delete takeItem(index.row());
+}
+
+} // namespace QMWidgets
