@@ -1,0 +1,301 @@
+#include "TestMain.h"
+
+#include "QMWidgets/IconView.h"
+#include "QMWidgets/ListWidgetItem.h"
+
+#include <QAction>
+#include <QDataStream>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using QMWidgets::IconView;
+using QMWidgets::ListWidgetItem;
+
+namespace {
+
+bool writePicture(const QString& path, const QSize& size, const QColor& colour, const char* format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, format);
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+ListWidgetItem* itemAt(IconView& view, int row)
+{
+    return dynamic_cast<ListWidgetItem*>(view.item(row));
+}
+
+} // namespace
+
+class TestIconView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void setUp();
+    void fillsWithLoadablePictures();
+    void itemRoles();
+    void refreshAndRefill();
+    void newFillTakesOver();
+    void oversizedPictureSkipped();
+    void clicksReportPaths();
+    void separateView();
+    void dragPayloadRoundTrip();
+    void dropsAreIgnored();
+    void dragWithoutCurrentItem();
+    void listItemCopies();
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_pictures;
+};
+
+void TestIconView::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_pictures = QStringList { m_dir.filePath(QStringLiteral("wide.png")), m_dir.filePath(QStringLiteral("tall.jpg")),
+        m_dir.filePath(QStringLiteral("square.bmp")) };
+    QVERIFY(writePicture(m_pictures[0], QSize(160, 80), Qt::red, "PNG"));
+    QVERIFY(writePicture(m_pictures[1], QSize(40, 80), Qt::green, "JPG"));
+    QVERIFY(writePicture(m_pictures[2], QSize(50, 50), Qt::blue, "BMP"));
+    QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("notes.txt")), "not a picture\n"));
+    QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("broken.png")), QByteArray("\x89PNG\r\n\x1a\n broken", 17)));
+    // Loadable, but "*.*" does not match a name without a dot.
+    QVERIFY(writePicture(m_dir.filePath(QStringLiteral("nodot")), QSize(10, 10), Qt::white, "PNG"));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("sub.dir"))));
+    QVERIFY(writePicture(m_dir.filePath(QStringLiteral("sub.dir/inner.png")), QSize(10, 10), Qt::white, "PNG"));
+}
+
+void TestIconView::setUp()
+{
+    IconView view;
+    QCOMPARE(view.viewMode(), QListView::IconMode);
+    QCOMPARE(view.iconSize(), QSize(80, 80));
+    QCOMPARE(view.spacing(), 10);
+    QCOMPARE(view.selectionMode(), QAbstractItemView::ExtendedSelection);
+    QVERIFY(view.dragEnabled());
+    QVERIFY(view.acceptDrops());
+    QCOMPARE(view.count(), 0);
+    QStringList entries;
+    const auto actions = view.menu()->actions();
+    for (const QAction* a : actions)
+        entries << a->text();
+    QCOMPARE(entries, (QStringList { "&Open In Separate View", "&Empty2" }));
+}
+
+void TestIconView::fillsWithLoadablePictures()
+{
+    IconView view;
+    view.addItems(m_dir.path());
+    QCOMPARE(view.folder(), m_dir.path());
+    QCOMPARE(view.count(), 3);
+    // The platform's listing order differs from system to system: compare as sets.
+    QSet<QString> paths;
+    QSet<QPair<int, int>> locations;
+    for (int row = 0; row < view.count(); ++row) {
+        ListWidgetItem* item = itemAt(view, row);
+        QVERIFY(item);
+        paths << item->filePath();
+        const QPoint location = item->data(Qt::UserRole + 1).toPoint();
+        locations << qMakePair(location.x(), location.y());
+        QCOMPARE(location, QPoint(0, row)); // in the order the items were added
+    }
+    QCOMPARE(paths, QSet<QString>(m_pictures.begin(), m_pictures.end()));
+    QCOMPARE(locations, (QSet<QPair<int, int>> { { 0, 0 }, { 0, 1 }, { 0, 2 } }));
+}
+
+void TestIconView::itemRoles()
+{
+    IconView view;
+    view.addItems(m_dir.path());
+    for (int row = 0; row < view.count(); ++row) {
+        ListWidgetItem* item = itemAt(view, row);
+        QCOMPARE(item->text(), QFileInfo(item->filePath()).baseName());
+        QCOMPARE(int(item->flags()), 39);
+        QCOMPARE(item->background().color(), QColor(Qt::darkGray));
+        QVERIFY(!item->icon().isNull());
+        const QPixmap thumbnail = item->data(Qt::UserRole).value<QPixmap>();
+        QCOMPARE(thumbnail.size(), QSize(80, 80));
+        if (item->filePath().endsWith(QLatin1String("wide.png"))) {
+            const QImage image = thumbnail.toImage();
+            QCOMPARE(image.pixelColor(40, 10), QColor(Qt::darkGray));
+            QCOMPARE(image.pixelColor(40, 40), QColor(Qt::red));
+        }
+    }
+}
+
+void TestIconView::refreshAndRefill()
+{
+    QTemporaryDir other;
+    QVERIFY(writePicture(other.filePath(QStringLiteral("one.png")), QSize(8, 8), Qt::red, "PNG"));
+    IconView view;
+    view.addItems(m_dir.path());
+    view.addItems(other.path());
+    QCOMPARE(view.count(), 1);
+    QVERIFY(writePicture(other.filePath(QStringLiteral("two.png")), QSize(8, 8), Qt::red, "PNG"));
+    view.refresh();
+    QCOMPARE(view.count(), 2);
+    view.addItems(m_dir.filePath(QStringLiteral("no such folder")));
+    QCOMPARE(view.count(), 0);
+}
+
+void TestIconView::newFillTakesOver()
+{
+    QTemporaryDir other;
+    QVERIFY(writePicture(other.filePath(QStringLiteral("one.png")), QSize(8, 8), Qt::red, "PNG"));
+    IconView view;
+    // A fill started from the events that the running fill lets through.
+    QTimer::singleShot(0, &view, [&view, &other] { view.addItems(other.path()); });
+    view.addItems(m_dir.path());
+    QCOMPARE(view.folder(), other.path());
+    QCOMPARE(view.count(), 1);
+    QCOMPARE(itemAt(view, 0)->filePath(), other.filePath(QStringLiteral("one.png")));
+}
+
+void TestIconView::oversizedPictureSkipped()
+{
+    QTemporaryDir dir;
+    // The header claims 20000 x 20000 pixels; the data is a few bytes.
+    const QString path = dir.filePath(QStringLiteral("huge.ppm"));
+    QVERIFY(writeBytes(path, "P6\n20000 20000\n255\n\x01\x02\x03"));
+    QVERIFY(writePicture(dir.filePath(QStringLiteral("small.png")), QSize(8, 8), Qt::red, "PNG"));
+
+    IconView view;
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("IconView: too large to show: \"%1\"").arg(path)));
+    view.addItems(dir.path());
+    QCOMPARE(view.count(), 1);
+    QCOMPARE(itemAt(view, 0)->data(Qt::UserRole + 1).toPoint(), QPoint(0, 0));
+}
+
+void TestIconView::clicksReportPaths()
+{
+    IconView view;
+    view.addItems(m_dir.path());
+    QSignalSpy shows(&view, &IconView::showItem);
+    QSignalSpy viewers(&view, &IconView::showViewerItem);
+    emit view.itemClicked(view.item(1));
+    emit view.itemDoubleClicked(view.item(1));
+    QCOMPARE(shows.count(), 1);
+    QCOMPARE(shows.at(0).at(0).toString(), itemAt(view, 1)->filePath());
+    QCOMPARE(viewers.count(), 1);
+    QCOMPARE(viewers.at(0).at(0).toString(), itemAt(view, 1)->filePath());
+
+    // Items without a path, and no item at all, report nothing.
+    auto* plain = new QListWidgetItem(QStringLiteral("plain"), &view);
+    view.slotItemClicked(plain);
+    view.slotItemDoubleClicked(plain);
+    view.slotItemClicked(nullptr);
+    view.slotItemDoubleClicked(nullptr);
+    QCOMPARE(shows.count(), 1);
+    QCOMPARE(viewers.count(), 1);
+}
+
+void TestIconView::separateView()
+{
+    IconView view;
+    view.addItems(m_dir.path());
+    QSignalSpy separate(&view, &IconView::showInSeparateView);
+    view.setCurrentItem(nullptr);
+    view.menu()->actions().first()->trigger();
+    QCOMPARE(separate.count(), 0);
+
+    view.setCurrentRow(2);
+    const QString path = itemAt(view, 2)->filePath();
+    QTest::ignoreMessage(QtDebugMsg, "$$$$$$$$$$$$$$$$");
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("####: \"%1\"").arg(path)));
+    view.menu()->actions().first()->trigger();
+    QCOMPARE(separate.count(), 1);
+    QCOMPARE(separate.at(0).at(0).toString(), path);
+}
+
+void TestIconView::dragPayloadRoundTrip()
+{
+    IconView view;
+    view.addItems(m_dir.path());
+    QListWidgetItem* item = view.item(2);
+    QScopedPointer<QMimeData> mime(IconView::dragPayload(item));
+    QCOMPARE(mime->formats(), QStringList { "image/x-puzzle-piece" });
+    QByteArray bytes = mime->data(QStringLiteral("image/x-puzzle-piece"));
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    QPixmap picture;
+    QPoint location;
+    in >> picture >> location;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(location, QPoint(0, 2));
+    QCOMPARE(picture.toImage(), item->data(Qt::UserRole).value<QPixmap>().toImage());
+}
+
+void TestIconView::dropsAreIgnored()
+{
+    // The handlers themselves: outside a real drag the application passes
+    // no drag move or drop to a widget.
+    struct Target : IconView
+    {
+        using IconView::dragMoveEvent;
+        using IconView::dropEvent;
+    } view;
+    view.addItems(m_dir.path());
+    QScopedPointer<QMimeData> piece(IconView::dragPayload(view.item(0)));
+    QMimeData text;
+    text.setText(QStringLiteral("words"));
+    const QPoint at = view.visualItemRect(view.item(1)).center();
+
+    QDragMoveEvent moveText(at, Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    moveText.accept();
+    view.dragMoveEvent(&moveText);
+    QVERIFY(!moveText.isAccepted());
+    QDragMoveEvent movePiece(at, Qt::CopyAction | Qt::MoveAction, piece.data(), Qt::LeftButton, Qt::NoModifier);
+    movePiece.ignore();
+    view.dragMoveEvent(&movePiece);
+    QVERIFY(movePiece.isAccepted());
+    QCOMPARE(movePiece.dropAction(), Qt::MoveAction);
+
+    QDropEvent drop(at, Qt::MoveAction, piece.data(), Qt::LeftButton, Qt::NoModifier);
+    drop.accept();
+    view.dropEvent(&drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(view.count(), 3);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(itemAt(view, row)->data(Qt::UserRole + 1).toPoint(), QPoint(0, row));
+}
+
+void TestIconView::dragWithoutCurrentItem()
+{
+    struct Dragger : IconView
+    {
+        using IconView::startDrag;
+    } view;
+    view.addItems(m_dir.path());
+    view.setCurrentItem(nullptr);
+    view.startDrag(Qt::MoveAction);
+    QCOMPARE(view.count(), 3);
+    // A drag that no target takes leaves the item where it is.
+    view.setCurrentRow(0);
+    view.startDrag(Qt::MoveAction);
+    QCOMPARE(view.count(), 3);
+}
+
+void TestIconView::listItemCopies()
+{
+    ListWidgetItem item(QStringLiteral("text"));
+    item.setFilePath(QStringLiteral("/a/b.png"));
+    QCOMPARE(item.filePath(), QStringLiteral("/a/b.png"));
+    ListWidgetItem copy(item);
+    QCOMPARE(copy.text(), QStringLiteral("text"));
+    QVERIFY(copy.filePath().isEmpty());
+    QScopedPointer<QListWidgetItem> clone(item.clone());
+    QVERIFY(!dynamic_cast<ListWidgetItem*>(clone.data()));
+}
+
+ARPELIO_TEST_MAIN(TestIconView)
+#include "tst_IconView.moc"
