@@ -4,6 +4,8 @@
 
 #include <QTranslator>
 
+#include <limits>
+
 namespace {
 
 // Marks every text translated in the context "QObject".
@@ -37,6 +39,8 @@ private slots:
     void moonAge_data();
     void moonAge();
     void moonPhaseByAge();
+    void moonAgeInFarYears_data();
+    void moonAgeInFarYears();
     void times_data();
     void times();
 };
@@ -181,6 +185,37 @@ void TestDateFunctions::moonAge()
     QFETCH(int, phase);
     QCOMPARE(MTools::moonAge(date), age);
     QCOMPARE(MTools::moonPhase(date), phase);
+}
+
+void TestDateFunctions::moonAgeInFarYears_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::newRow("year 1,000,000") << QDate(1000000, 3, 1);
+    QTest::newRow("year 11,662,496") << QDate(11662496, 1, 1);
+    QTest::newRow("last year QDate holds") << QDate(std::numeric_limits<int>::max(), 10, 15);
+    QTest::newRow("first year QDate holds") << QDate(std::numeric_limits<int>::min(), 1, 1);
+    QTest::newRow("far before the reference") << QDate(-50000, 6, 1);
+    QTest::newRow("across year 0") << QDate(-1, 12, 1);
+    QTest::newRow("across the end of February 2034") << QDate(2034, 2, 10);
+}
+
+void TestDateFunctions::moonAgeInFarYears()
+{
+    // Day after day the age grows by one and starts again at 0 after 28 or 29,
+    // in any year; the phase stays inside its table.
+    QFETCH(QDate, start);
+    QVERIFY(start.isValid());
+    int newMoons = 0;
+    int previous = MTools::moonAge(start);
+    for (QDate date = start.addDays(1); date <= start.addDays(62); date = date.addDays(1)) {
+        const int age = MTools::moonAge(date);
+        const QString where = date.toString(Qt::ISODate) + QStringLiteral(": %1 after %2").arg(age).arg(previous);
+        QVERIFY2(age == previous + 1 || (age == 0 && previous >= 28), qPrintable(where));
+        QVERIFY2(MTools::moonPhase(date) >= 0 && MTools::moonPhase(date) <= 7, qPrintable(where));
+        newMoons += age == 0;
+        previous = age;
+    }
+    QVERIFY(newMoons >= 2);
 }
 
 void TestDateFunctions::moonPhaseByAge()

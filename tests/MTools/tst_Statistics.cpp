@@ -87,6 +87,11 @@ void TestStatistics::scalars_data()
     QTest::newRow("median of two") << "median" << QVector<float>{7, 1} << 4.0f;
     QTest::newRow("median of nothing") << "median" << QVector<float>() << 0.0f;
     QTest::newRow("median past a NaN") << "median" << QVector<float>{NaN, 2, 1} << 2.0f;
+    // Averaging the two middle values must not overflow.
+    const float most = std::numeric_limits<float>::max();
+    QTest::newRow("median at the float limit") << "median" << QVector<float>{most, most, most, most} << most;
+    QTest::newRow("median at the negative limit") << "median" << QVector<float>{-most, -most} << -most;
+    QTest::newRow("median near the limit") << "median" << QVector<float>{most, most / 2} << most * 0.75f;
 }
 
 void TestStatistics::scalars()
@@ -119,6 +124,12 @@ void TestStatistics::boxPlot_data()
     QTest::newRow("outliers both sides") << QVector<float>{-50, 1, 2, 3, 4, 5, 6, 7, 8, 60, 70}
                                          << QVector<float>{116.0f / 11, 5, 3, 8, 1, 8} << QVector<float>{-50, 60, 70};
     QTest::newRow("three values") << QVector<float>{3, 1, 2} << QVector<float>{2, 2, 2, 3, 1, 3} << QVector<float>();
+    const float most = std::numeric_limits<float>::max();
+    QTest::newRow("quartiles at the float limit") << QVector<float>{most, most, most, most, most, most, most, most}
+                                                  << QVector<float>{most, most, most, most, most, most} << QVector<float>();
+    QTest::newRow("fence twice the float limit") << QVector<float>{1, most, most, most, most, most, most, most}
+                                                 << QVector<float>{most * 0.875f, most, most, most, most, most}
+                                                 << QVector<float>{1};
     QTest::newRow("two values") << QVector<float>{1, 2} << QVector<float>{NaN, NaN, NaN, NaN, NaN, NaN} << QVector<float>();
     QTest::newRow("nothing") << QVector<float>() << QVector<float>{NaN, NaN, NaN, NaN, NaN, NaN} << QVector<float>();
 }

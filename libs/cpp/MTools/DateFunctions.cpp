@@ -132,19 +132,16 @@ int moonAge(const QDate& date)
 {
     if (!date.isValid())
         return -1;
-    const float y = static_cast<float>(date.year());
-    const float m = static_cast<float>(date.month());
-    const float d = static_cast<float>(date.day());
-    const float a = std::floor((14 - m) / 12 + 0.001f);
-    const float b = std::floor((y + 4800 - a) * 1461 * 0.25f + 0.001f);
-    const float c = std::floor(367 * (m - 2 + 12 * a) / 12 + 0.001f);
-    const float dd = std::floor(3 * (y + 4900 - a) / 400 + 0.001f);
-    // Days since a reference new moon.
-    const float j = b + d - 2447095 + c - dd - 23743;
-    const float month = 29.530588f;
-    // Rounding can put a day at a whole month just below zero.
-    const int age = static_cast<int>(std::floor(j - std::floor(j / month) * month));
-    return age < 0 ? 0 : age;
+    // Whole days since the reference new moon, from the date's own day number:
+    // exact for every year QDate holds (a float loses whole days from about
+    // year 1,000,000 on), and one more every day (the month-length formula
+    // repeats or skips a day at some month ends and across year 0).
+    const double j = double(date.toJulianDay() - 2438763);
+    const double month = 29.530588;
+    double age = std::fmod(j, month);
+    if (age < 0)
+        age += month;
+    return qBound(0, static_cast<int>(age), 29);
 }
 
 int moonPhase(const QDate& date)

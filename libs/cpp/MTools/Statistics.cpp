@@ -26,6 +26,13 @@ QVector<float> sorted(const QVector<float>& v)
     return s;
 }
 
+// The average of two values; in double, so that two values near the float
+// limit do not overflow on the way.
+float midpoint(float a, float b)
+{
+    return static_cast<float>((double(a) + double(b)) / 2);
+}
+
 float medianOfSorted(const QVector<float>& s)
 {
     const int n = s.size();
@@ -34,7 +41,7 @@ float medianOfSorted(const QVector<float>& s)
     if (n == 1)
         return s[0];
     const int e = (n + 1) / 2;
-    return n % 2 ? s[e - 1] : (s[e] + s[e - 1]) / 2;
+    return n % 2 ? s[e - 1] : midpoint(s[e], s[e - 1]);
 }
 
 } // namespace
@@ -124,11 +131,12 @@ BoxPlot boxPlot(const QVector<float>& v)
     box.lowerQuartile = s[q + 1];
     box.upperQuartile = s[n - q - 1];
     if (2 * q == k) {
-        box.lowerQuartile = (s[q + 1] + s[q]) / 2;
-        box.upperQuartile = (s[n - q - 1] + s[n - q]) / 2;
+        box.lowerQuartile = midpoint(s[q + 1], s[q]);
+        box.upperQuartile = midpoint(s[n - q - 1], s[n - q]);
     }
-    const float lowerFence = 2 * box.lowerQuartile - box.upperQuartile;
-    const float upperFence = 2 * box.upperQuartile - box.lowerQuartile;
+    // In double: at the float limit twice a quartile would overflow.
+    const double lowerFence = 2.0 * box.lowerQuartile - box.upperQuartile;
+    const double upperFence = 2.0 * box.upperQuartile - box.lowerQuartile;
 
     box.lowerWhisker = s[0];
     for (float x : s) {
