@@ -16,6 +16,12 @@ using QMRequest::Downloader;
 namespace {
 // Every failure below must end well within this, aborts included.
 constexpr int kBoundMs = 5000;
+
+// A zlib stream, which the network layer inflates as a compressed body.
+QByteArray zlibStream(const QByteArray& data)
+{
+    return qCompress(data).mid(4);
+}
 }
 
 class TestDownloader : public QObject
@@ -31,6 +37,9 @@ private slots:
     void download_data();
     void download();
     void silentServerIsAborted();
+    void boundsEndEveryDownload_data();
+    void boundsEndEveryDownload();
+    void sizeLimitIsConfigurable();
     void stateDuringDownload();
     void downloadToFile_data();
     void downloadToFile();
@@ -54,12 +63,33 @@ void TestDownloader::init()
     m_server->setRoute(QStringLiteral("/broken"), LoopbackHttpServer::Respond, 500, "oops");
     m_server->setRoute(QStringLiteral("/closed"), LoopbackHttpServer::CloseImmediately);
     m_server->setRoute(QStringLiteral("/silent"), LoopbackHttpServer::Silent);
+    m_server->setRoute(QStringLiteral("/nocontent"), LoopbackHttpServer::Respond, 204, QByteArray());
+    m_server->setRoute(QStringLiteral("/partial"), LoopbackHttpServer::Respond, 206, "hel");
+    m_server->setRedirect(QStringLiteral("/moved"), m_server->url(QStringLiteral("/ok")).toEncoded());
+    m_server->setRedirect(QStringLiteral("/moved-relative"), "/ok", 301);
+    m_server->setRedirect(QStringLiteral("/twice"), "/moved", 307);
+    m_server->setRedirect(QStringLiteral("/loop"), "/loop");
+    m_server->setRoute(QStringLiteral("/moved-nowhere"), LoopbackHttpServer::Respond, 302, "no location");
+    m_server->setRedirect(QStringLiteral("/to-file"), "file:///etc/hostname");
+    m_server->setRedirect(QStringLiteral("/to-ftp"), "ftp://127.0.0.1/ok");
+    m_server->setRoute(QStringLiteral("/gzip"), LoopbackHttpServer::Respond, 200, zlibStream("hello"),
+                       { { "Content-Encoding", "gzip" } });
+    // 16 MiB of zeros in about 16 KiB: far beyond the limit once inflated.
+    static const QByteArray bomb = zlibStream(QByteArray(16 << 20, '\0'));
+    m_server->setRoute(QStringLiteral("/bomb"), LoopbackHttpServer::Respond, 200, bomb, { { "Content-Encoding", "gzip" } });
+    m_server->setRoute(QStringLiteral("/large"), LoopbackHttpServer::Respond, 200, QByteArray(2 << 20, 'x'));
+    m_server->setRoute(QStringLiteral("/stall"), LoopbackHttpServer::Stall, 200, "half and then nothing");
+    m_server->setRoute(QStringLiteral("/trickle"), LoopbackHttpServer::Trickle, 200, QByteArray(20, 't'));
+    m_server->setRoute(QStringLiteral("/drip"), LoopbackHttpServer::Trickle, 200, QByteArray(1000, 'd'));
+    m_server->setTrickleInterval(20);
 }
 
 QString TestDownloader::address(const QString& target) const
 {
     if (target == QLatin1String("refused"))
         return QStringLiteral("http://") + LoopbackHttpServer::refusedHostAndPort() + QStringLiteral("/ok");
+    if (target.contains(QLatin1String(":/")))
+        return target;
     return m_server->url(target).toString();
 }
 
@@ -110,6 +140,19 @@ void TestDownloader::download_data()
     QTest::newRow("500") << "/broken" << QByteArray();
     QTest::newRow("connection closed") << "/closed" << QByteArray();
     QTest::newRow("refused port") << "refused" << QByteArray();
+    QTest::newRow("204 no content") << "/nocontent" << QByteArray();
+    QTest::newRow("206 part") << "/partial" << QByteArray();
+    QTest::newRow("302 followed") << "/moved" << QByteArray("hello");
+    QTest::newRow("301 relative followed") << "/moved-relative" << QByteArray("hello");
+    QTest::newRow("two redirects followed") << "/twice" << QByteArray("hello");
+    QTest::newRow("redirect loop") << "/loop" << QByteArray();
+    QTest::newRow("302 without location") << "/moved-nowhere" << QByteArray();
+    QTest::newRow("redirect to a local file") << "/to-file" << QByteArray();
+    QTest::newRow("redirect to ftp") << "/to-ftp" << QByteArray();
+    QTest::newRow("local file asked for") << "file:///etc/hostname" << QByteArray();
+    QTest::newRow("compressed body inflated") << "/gzip" << QByteArray("hello");
+    QTest::newRow("compressed body beyond the limit") << "/bomb" << QByteArray();
+    QTest::newRow("announced length beyond the limit") << "/large" << QByteArray();
 }
 
 void TestDownloader::download()
@@ -139,6 +182,49 @@ void TestDownloader::silentServerIsAborted()
     // Aborting an idle object does nothing, and the object still works.
     downloader.slotAbort();
     QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray("hello"));
+}
+
+void TestDownloader::boundsEndEveryDownload_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("inactivityMs");
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("silent server") << "/silent" << 100 << 0 << QByteArray();
+    QTest::newRow("silent after half the body") << "/stall" << 100 << 0 << QByteArray();
+    // A byte every 20 ms keeps it going; the time limit ends it all the same.
+    QTest::newRow("byte by byte, too long") << "/drip" << 100 << 300 << QByteArray();
+    // Every byte restarts the inactivity time-out, so a slow body still arrives.
+    QTest::newRow("byte by byte, in time") << "/trickle" << 100 << 0 << QByteArray(20, 't');
+}
+
+void TestDownloader::boundsEndEveryDownload()
+{
+    QFETCH(QString, target);
+    QFETCH(int, inactivityMs);
+    QFETCH(int, limitMs);
+    QFETCH(QByteArray, expected);
+    Downloader downloader;
+    downloader.setInactivityTimeout(inactivityMs);
+    downloader.setTimeLimit(limitMs);
+    // No abort is armed: the download ends by its own bounds.
+    QCOMPARE(downloader.download(address(target)), expected);
+    QVERIFY(downloader.isFinished());
+    QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray("hello"));
+}
+
+void TestDownloader::sizeLimitIsConfigurable()
+{
+    Downloader downloader;
+    QCOMPARE(downloader.download(address(QStringLiteral("/large"))), QByteArray());
+    downloader.setMaximumSize(4 << 20);
+    QCOMPARE(downloader.download(address(QStringLiteral("/large"))).size(), 2 << 20);
+    // A limit of four bytes refuses five, announced or inflated.
+    downloader.setMaximumSize(4);
+    QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray());
+    QCOMPARE(downloader.download(address(QStringLiteral("/gzip"))), QByteArray());
+    downloader.setMaximumSize(5);
+    QCOMPARE(downloader.download(address(QStringLiteral("/gzip"))), QByteArray("hello"));
 }
 
 void TestDownloader::stateDuringDownload()
@@ -187,6 +273,10 @@ void TestDownloader::downloadToFile_data()
     QTest::newRow("closed keeps") << "/closed" << true << false << QByteArray("old content");
     QTest::newRow("refused keeps") << "refused" << true << false << QByteArray("old content");
     QTest::newRow("404 creates nothing") << "/missing" << false << false << QByteArray();
+    QTest::newRow("204 keeps") << "/nocontent" << true << false << QByteArray("old content");
+    QTest::newRow("redirect page not written") << "/moved-nowhere" << true << false << QByteArray("old content");
+    QTest::newRow("redirect followed replaces") << "/moved" << true << true << QByteArray("hello");
+    QTest::newRow("too large keeps") << "/large" << true << false << QByteArray("old content");
 }
 
 void TestDownloader::downloadToFile()

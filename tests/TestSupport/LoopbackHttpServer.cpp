@@ -1,6 +1,7 @@
 #include "LoopbackHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 
@@ -17,9 +18,33 @@ void LoopbackHttpServer::setDefault(Behaviour behaviour, int status, const QByte
     m_default = { behaviour, status, body };
 }
 
-void LoopbackHttpServer::setRoute(const QString& path, Behaviour behaviour, int status, const QByteArray& body)
+void LoopbackHttpServer::setRoute(const QString& path, Behaviour behaviour, int status, const QByteArray& body,
+                                  const Headers& headers)
 {
-    m_routes.append({ path, { behaviour, status, body } });
+    m_routes.append({ path, { behaviour, status, body, headers } });
+}
+
+void LoopbackHttpServer::setRedirect(const QString& path, const QByteArray& location, int status)
+{
+    setRoute(path, Respond, status, "moved", { { "Location", location } });
+}
+
+void LoopbackHttpServer::setTrickleInterval(int ms)
+{
+    m_trickleMs = ms;
+}
+
+QByteArray LoopbackHttpServer::head(const Answer& answer)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n";
+    bool typed = false;
+    for (const auto& header : answer.headers) {
+        head += header.first + ": " + header.second + "\r\n";
+        typed = typed || header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
+    }
+    if (!typed)
+        head += "Content-Type: text/plain; charset=utf-8\r\n";
+    return head + "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
 }
 
 QUrl LoopbackHttpServer::url(const QString& pathAndQuery) const
@@ -81,13 +106,26 @@ void LoopbackHttpServer::onNewConnection()
             case CloseImmediately:
                 socket->abort();
                 return;
-            case Respond: {
-                QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n"
-                    "Content-Type: text/plain; charset=utf-8\r\n"
-                    "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n"
-                    "Connection: close\r\n\r\n" + answer.body;
-                socket->write(reply);
+            case Respond:
+                socket->write(head(answer) + answer.body);
                 socket->disconnectFromHost();
+                return;
+            case Stall:
+                socket->write(head(answer) + answer.body.left(answer.body.size() / 2));
+                return;
+            case Trickle: {
+                socket->write(head(answer));
+                auto* timer = new QTimer(socket);
+                auto sent = std::make_shared<int>(0);
+                connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = answer.body]() {
+                    if (*sent >= body.size()) {
+                        timer->stop();
+                        socket->disconnectFromHost();
+                        return;
+                    }
+                    socket->write(body.mid((*sent)++, 1));
+                });
+                timer->start(m_trickleMs);
                 return;
             }
             }

@@ -8,18 +8,25 @@
 namespace ArpelioTest {
 
 // A tiny HTTP server on 127.0.0.1 for download tests. Each path can answer
-// with a status and body, stay silent or close the connection at once.
+// with a status, extra headers and a body, stay silent, close the connection
+// at once, send its body one byte per trickle interval, or send the headers
+// and half the body and then nothing.
 class LoopbackHttpServer : public QTcpServer
 {
     Q_OBJECT
 
 public:
-    enum Behaviour { Respond, Silent, CloseImmediately };
+    enum Behaviour { Respond, Silent, CloseImmediately, Trickle, Stall };
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
 
     LoopbackHttpServer();
 
     void setDefault(Behaviour behaviour, int status = 200, const QByteArray& body = QByteArray());
-    void setRoute(const QString& path, Behaviour behaviour, int status = 200, const QByteArray& body = QByteArray());
+    void setRoute(const QString& path, Behaviour behaviour, int status = 200, const QByteArray& body = QByteArray(),
+                  const Headers& headers = Headers());
+    // Answers the path with a redirect to the location.
+    void setRedirect(const QString& path, const QByteArray& location, int status = 302);
+    void setTrickleInterval(int ms);
 
     QUrl url(const QString& pathAndQuery = QStringLiteral("/")) const;
     QString hostAndPort() const;
@@ -38,12 +45,15 @@ private:
         Behaviour behaviour = Respond;
         int status = 200;
         QByteArray body;
+        Headers headers;
     };
+    static QByteArray head(const Answer& answer);
     Answer answerFor(const QString& path) const;
 
     Answer m_default;
     QList<QPair<QString, Answer>> m_routes;
     QStringList m_requests;
+    int m_trickleMs = 20;
 };
 
 } // namespace ArpelioTest

@@ -3,20 +3,148 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace QMRequest {
+
+namespace {
+
+// 2xx with the resource itself: not "no content", not "reset", not a part
+// (no range is ever asked for).
+bool carriesBody(int status)
+{
+    return status >= 200 && status < 300 && status != 204 && status != 205 && status != 206;
+}
+
+bool isWeb(const QUrl& url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+} // namespace
 
 DownloadManager::DownloadManager(QObject* parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this))
+    , m_inactivityTimer(new QTimer(this))
+    , m_timeLimitTimer(new QTimer(this))
 {
+    m_inactivityTimer->setObjectName(QStringLiteral("InactivityTimer"));
+    m_inactivityTimer->setSingleShot(true);
+    m_timeLimitTimer->setObjectName(QStringLiteral("TimeLimitTimer"));
+    m_timeLimitTimer->setSingleShot(true);
     connect(m_manager, SIGNAL(finished(QNetworkReply*)), this, SLOT(slotFinished(QNetworkReply*)));
+    connect(m_inactivityTimer, SIGNAL(timeout()), this, SLOT(slotTimedOut()));
+    connect(m_timeLimitTimer, SIGNAL(timeout()), this, SLOT(slotTimedOut()));
 }
 
 void DownloadManager::get(const QUrl& url)
 {
-    m_reply = m_manager->get(QNetworkRequest(url));
-    connect(m_reply, SIGNAL(downloadProgress(qint64,qint64)), this, SLOT(slotDownloadProgress(qint64,qint64)));
+    // Nothing but the web: no local files or other schemes through here.
+    if (!isWeb(url)) {
+        emit error();
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(MaximumRedirects);
+    track(m_manager->get(request));
+}
+
+void DownloadManager::track(QNetworkReply* reply)
+{
+    m_reply = reply;
+    m_body.clear();
+    m_givenUp = false;
+    connect(reply, SIGNAL(downloadProgress(qint64,qint64)), this, SLOT(slotDownloadProgress(qint64,qint64)));
+    connect(reply, SIGNAL(readyRead()), this, SLOT(slotReadyRead()));
+    connect(reply, SIGNAL(metaDataChanged()), this, SLOT(slotMetaDataChanged()));
+    // Only the body at the end of the redirects counts.
+    connect(reply, &QNetworkReply::redirected, this, [this, reply]() {
+        if (reply == m_reply)
+            m_body.clear();
+    });
+    if (reply->manager() != m_manager)
+        connect(reply, &QNetworkReply::finished, this, [this, reply]() { slotFinished(reply); });
+    restartInactivityTimer();
+    if (m_timeLimit > 0)
+        m_timeLimitTimer->start(m_timeLimit);
+}
+
+void DownloadManager::setMaximumSize(qint64 bytes)
+{
+    m_maximumSize = bytes;
+}
+
+qint64 DownloadManager::maximumSize() const
+{
+    return m_maximumSize;
+}
+
+void DownloadManager::setInactivityTimeout(int ms)
+{
+    m_inactivityTimeout = ms;
+}
+
+int DownloadManager::inactivityTimeout() const
+{
+    return m_inactivityTimeout;
+}
+
+void DownloadManager::setTimeLimit(int ms)
+{
+    m_timeLimit = ms;
+}
+
+int DownloadManager::timeLimit() const
+{
+    return m_timeLimit;
+}
+
+void DownloadManager::restartInactivityTimer()
+{
+    if (m_inactivityTimeout > 0)
+        m_inactivityTimer->start(m_inactivityTimeout);
+}
+
+void DownloadManager::slotReadyRead()
+{
+    QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply || reply != m_reply || m_givenUp)
+        return;
+    restartInactivityTimer();
+    // Read as it comes, so that no more than the maximum (and one piece) is
+    // ever held, however much a compressed body inflates to.
+    m_body.append(reply->read(m_maximumSize - m_body.size() + 1));
+    if (m_body.size() > m_maximumSize)
+        giveUp();
+}
+
+void DownloadManager::slotMetaDataChanged()
+{
+    QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply || reply != m_reply || m_givenUp)
+        return;
+    restartInactivityTimer();
+    // An announced length beyond the maximum ends the reply before its body.
+    bool known = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && length > m_maximumSize && !reply->hasRawHeader("Content-Encoding"))
+        giveUp();
+}
+
+void DownloadManager::slotTimedOut()
+{
+    if (m_reply)
+        giveUp();
+}
+
+void DownloadManager::giveUp()
+{
+    m_givenUp = true;
+    // Finishing the reply runs slotFinished, which reports the error.
+    if (m_reply && m_reply->isRunning())
+        m_reply->abort();
 }
 
 void DownloadManager::slotFinished(QNetworkReply* reply)
@@ -26,14 +154,24 @@ void DownloadManager::slotFinished(QNetworkReply* reply)
     if (reply != m_reply)
         return;
     m_reply = nullptr;
-    if (reply->error() != QNetworkReply::NoError)
-        emit error();
+    m_inactivityTimer->stop();
+    m_timeLimitTimer->stop();
+    if (!m_givenUp && reply->error() == QNetworkReply::NoError)
+        m_body.append(reply->read(m_maximumSize - m_body.size() + 1));
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool ok = !m_givenUp && reply->error() == QNetworkReply::NoError && carriesBody(status)
+        && isWeb(reply->url()) && m_body.size() <= m_maximumSize;
+    const QByteArray body = ok ? m_body : QByteArray();
+    m_body.clear();
+    if (ok)
+        emit done(reply->url(), body);
     else
-        emit done(reply->url(), reply->readAll());
+        emit error();
 }
 
 void DownloadManager::slotDownloadProgress(qint64 received, qint64 total)
 {
+    restartInactivityTimer();
     emit downloadProgress(received, total);
 }
 
@@ -42,11 +180,14 @@ void DownloadManager::slotAbort()
     if (!m_reply)
         return;
     QNetworkReply* reply = m_reply;
+    m_givenUp = true;
     reply->abort();
     // abort() normally finishes the reply at once, which already cleared it.
     if (reply == m_reply)
         reply->deleteLater();
     m_reply = nullptr;
+    m_inactivityTimer->stop();
+    m_timeLimitTimer->stop();
 }
 
 } // namespace QMRequest

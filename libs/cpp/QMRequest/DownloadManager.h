@@ -6,19 +6,39 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 namespace QMRequest {
 
 // Thin wrapper over QNetworkAccessManager that keeps one reply in flight and
-// reports its whole body, or an error, through signals.
+// reports its whole body, or an error, through signals. A reply counts only
+// when it is a 2xx with content (not 204, 205 or 206); redirects are followed
+// a few times, never to a less safe scheme. Every reply is bounded: it fails
+// beyond the maximum size, after the inactivity timeout without data and
+// after the time limit as a whole.
 class DownloadManager : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr qint64 DefaultMaximumSize = 1024 * 1024;
+    static constexpr int DefaultInactivityTimeout = 30000;
+    static constexpr int DefaultTimeLimit = 300000;
+    static constexpr int MaximumRedirects = 5;
+
     explicit DownloadManager(QObject* parent = nullptr);
 
     void get(const QUrl& url);
+    // Takes over a reply in flight as the current one (get() does this for its own).
+    void track(QNetworkReply* reply);
+
+    void setMaximumSize(qint64 bytes);
+    qint64 maximumSize() const;
+    // Milliseconds; 0 or less turns the bound off.
+    void setInactivityTimeout(int ms);
+    int inactivityTimeout() const;
+    void setTimeLimit(int ms);
+    int timeLimit() const;
 
 signals:
     void downloadProgress(qint64 received, qint64 total);
@@ -30,9 +50,24 @@ public slots:
     void slotFinished(QNetworkReply* reply);
     void slotDownloadProgress(qint64 received, qint64 total);
 
+private slots:
+    void slotReadyRead();
+    void slotMetaDataChanged();
+    void slotTimedOut();
+
 private:
+    void giveUp();
+    void restartInactivityTimer();
+
     QNetworkAccessManager* m_manager = nullptr;
     QNetworkReply* m_reply = nullptr;
+    QTimer* m_inactivityTimer = nullptr;
+    QTimer* m_timeLimitTimer = nullptr;
+    QByteArray m_body;
+    bool m_givenUp = false;
+    qint64 m_maximumSize = DefaultMaximumSize;
+    int m_inactivityTimeout = DefaultInactivityTimeout;
+    int m_timeLimit = DefaultTimeLimit;
 };
 
 } // namespace QMRequest

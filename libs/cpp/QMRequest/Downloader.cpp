@@ -65,6 +65,21 @@ bool Downloader::isFinished() const
     return m_finished;
 }
 
+void Downloader::setMaximumSize(qint64 bytes)
+{
+    m_manager->setMaximumSize(bytes);
+}
+
+void Downloader::setInactivityTimeout(int ms)
+{
+    m_manager->setInactivityTimeout(ms);
+}
+
+void Downloader::setTimeLimit(int ms)
+{
+    m_manager->setTimeLimit(ms);
+}
+
 void Downloader::slotAbort()
 {
     m_manager->slotAbort();

@@ -12,7 +12,10 @@ class DownloadManager;
 
 // Blocking HTTP GET: runs a local event loop until the body has arrived, the
 // request failed or slotAbort() gave it up. Meant to live on the stack for one
-// request or a short series of them.
+// request or a short series of them. Success is a 2xx reply with content after
+// at most a few redirects to the same or a safer scheme; every download ends,
+// empty, beyond its maximum size, its inactivity timeout or its time limit
+// (see DownloadManager for the defaults).
 class Downloader : public QObject
 {
     Q_OBJECT
@@ -26,6 +29,11 @@ public:
     bool downloadToFile(const QString& url, const QString& fileName,
                         QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
     bool isFinished() const;
+
+    // Bounds of the downloads that follow; time-outs in milliseconds, 0 for none.
+    void setMaximumSize(qint64 bytes);
+    void setInactivityTimeout(int ms);
+    void setTimeLimit(int ms);
 
     // A text with a scheme is used as it is, any other gets "http://" in front.
     static QUrl requestUrl(const QString& text);
