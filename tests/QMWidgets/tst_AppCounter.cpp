@@ -57,8 +57,6 @@ void TestAppCounter::firstIndependentStartOnly()
     QVERIFY(!app->value(QStringLiteral("Initialized")).isValid());
 
     ArpelioTest::setIndependent(true);
-    QElapsedTimer clock;
-    clock.start();
     app->scheduleFirstRunPing();
     // Written at once, before anything has been sent.
     QCOMPARE(app->value(QStringLiteral("Initialized")), QVariant(true));
@@ -66,11 +64,13 @@ void TestAppCounter::firstIndependentStartOnly()
     // A later start finds the setting and stays quiet.
     app->scheduleFirstRunPing();
 
+    // One request, one second after the call: the timer is driven, not waited for.
+    const QList<QTimer*> timers = app->findChildren<QTimer*>(QStringLiteral("FirstRunPingTimer"));
+    QCOMPARE(timers.size(), 1);
+    QVERIFY(timers.first()->isActive() && timers.first()->isSingleShot());
+    QCOMPARE(timers.first()->interval(), 1000);
+    timers.first()->start(0);
     QTRY_COMPARE_WITH_TIMEOUT(m_primary->requests().size(), 1, 10000);
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed >= 900 && elapsed < 10000, qPrintable(QString::number(elapsed)));
-    // Neither the store-edition call nor the later start armed a request of its own.
-    QTest::qWait(300);
     QCOMPARE(m_primary->requests(), QStringList { kRequest });
     QVERIFY(m_fallback->requests().isEmpty());
 }

@@ -143,19 +143,23 @@ void TestStartUp::remindersOfTheEdition()
     app->setValue(QStringLiteral("AutoReminderCount"), independent ? 5 : 4);
     app->setReminderDelay(0);
 
-    // Closes the reminder when it opens; the loop ends once it was seen and, in
-    // the independent edition, the counter request has arrived.
+    // Closes the reminder when it opens and drives the counter request's timer;
+    // the loop ends once the reminder was seen and, in the independent edition,
+    // the counter request has arrived.
     QString reminder;
+    bool pingArmed = false;
     QTimer watch;
-    QElapsedTimer deadline;
-    deadline.start();
     connect(&watch, &QTimer::timeout, app, [&] {
+        auto* ping = app->findChild<QTimer*>(QStringLiteral("FirstRunPingTimer"));
+        if (ping && ping->isActive() && ping->interval() == 1000) {
+            pingArmed = true;
+            ping->start(0);
+        }
         if (QWidget* modal = QApplication::activeModalWidget()) {
             reminder = QLatin1String(modal->metaObject()->className());
             static_cast<QDialog*>(modal)->reject();
         }
-        const bool done = !reminder.isEmpty() && (!independent || !counter.requests().isEmpty());
-        if (done || deadline.elapsed() > 8000)
+        if (!reminder.isEmpty() && (!independent || !counter.requests().isEmpty()))
             app->exit(0);
     });
     watch.start(10);
@@ -169,6 +173,7 @@ void TestStartUp::remindersOfTheEdition()
                      || reminder == QLatin1String("QMWidgets::JoinReminderDialog"),
                  qPrintable(reminder));
         QVERIFY(app->value(QStringLiteral("Initialized")).toBool());
+        QVERIFY(pingArmed);
         QCOMPARE(counter.requests().size(), 1);
         QVERIFY2(counter.requests().first().contains(QLatin1String("arpeliolite")), qPrintable(counter.requests().first()));
     } else {
