@@ -6,8 +6,11 @@
 #include "QMWidgets/HelpDisplay.h"
 #include "QMWidgets/HelpViewArea.h"
 
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using ArpelioTest::ModalAnswerer;
@@ -71,6 +74,28 @@ QTimer* helpOnStartTimer()
 
 } // namespace
 
+// A copy of the first slide, its header claiming the given size when it is
+// valid: a small file that would take gigabytes to decode.
+QString slideFixture(const QString& path, const QSize& claimed = QSize())
+{
+    QFile source(slide(0));
+    if (!source.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = source.readAll();
+    // The baseline frame header: marker, length, precision, height, width.
+    const int frame = bytes.indexOf("\xff\xc0");
+    if (claimed.isValid() && frame >= 0) {
+        bytes[frame + 5] = char(claimed.height() >> 8);
+        bytes[frame + 6] = char(claimed.height() & 0xff);
+        bytes[frame + 7] = char(claimed.width() >> 8);
+        bytes[frame + 8] = char(claimed.width() & 0xff);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
 class TestHelpDialog : public QObject
 {
     Q_OBJECT
@@ -89,10 +114,15 @@ private slots:
     void armedOnStart();
     void secondCallAddsNoSlides();
     void madeAgainWhenItsWindowIsGone();
+    void ownedByTheMainWindowWhenNoneIsActive();
     void painting_data();
     void painting();
+    void slideDecodedOnceAndKept();
     void screenSizes_data();
     void screenSizes();
+
+private:
+    QTemporaryDir m_fixtures;
 };
 
 void TestHelpDialog::cleanup()
@@ -315,6 +345,29 @@ void TestHelpDialog::madeAgainWhenItsWindowIsGone()
     QCOMPARE(buttonTexts(app->helpDialog()), (QStringList { "1", "2", "3", "4" }));
 }
 
+void TestHelpDialog::ownedByTheMainWindowWhenNoneIsActive()
+{
+    // The start-up's timer can fire before any window is active: the dialog
+    // must still have an owner that frees it.
+    App* app = App::instance();
+    app->setHelpSlides(slides(2));
+    auto* window = new QWidget;
+    app->setMainWidget(window);
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(QApplication::activeWindow(), nullptr);
+
+    ModalAnswerer close(QStringLiteral("Close"));
+    app->slotHelp();
+    QVERIFY2(close.answered(), qPrintable(close.error()));
+    QPointer<HelpDialog> dialog = app->helpDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->parentWidget(), window);
+
+    delete window;
+    QVERIFY(dialog.isNull());
+    QCOMPARE(app->mainWidget(), nullptr);
+}
+
 void TestHelpDialog::painting_data()
 {
     QTest::addColumn<QString>("path");
@@ -324,6 +377,12 @@ void TestHelpDialog::painting_data()
     QTest::newRow("missing file") << QStringLiteral("Resources/ArpelioSlide9_xx.jpg") << true << true;
     QTest::newRow("not a picture") << QStringLiteral("Resources/") << true << true;
     QTest::newRow("slide") << slide(0) << true << false;
+    QTest::newRow("copy of a slide") << slideFixture(m_fixtures.filePath("copy.jpg")) << true << false;
+    // Refused before decoding: only the black area is painted.
+    QTest::newRow("header claims 23000 x 23000")
+        << slideFixture(m_fixtures.filePath("huge.jpg"), QSize(23000, 23000)) << true << true;
+    QTest::newRow("header claims a side beyond the bound")
+        << slideFixture(m_fixtures.filePath("wide.jpg"), QSize(HelpDisplay::MaxSlideSide + 1, 600)) << true << true;
 }
 
 void TestHelpDialog::painting()
@@ -345,6 +404,27 @@ void TestHelpDialog::painting()
         QVERIFY(!isBlack(51, 150));
         QVERIFY(!isBlack(448, 150));
     }
+}
+
+void TestHelpDialog::slideDecodedOnceAndKept()
+{
+    const QString path = slideFixture(m_fixtures.filePath("kept.jpg"));
+    QVERIFY(!path.isEmpty());
+    HelpDisplay display;
+    display.resize(500, 300);
+    display.setSlide(path);
+    QVERIFY(display.grab().toImage().pixelColor(250, 150) != QColor(Qt::black));
+
+    // Painted again, at another size too, from what was decoded the first time.
+    QVERIFY(QFile::remove(path));
+    display.resize(400, 300);
+    const QImage again = display.grab().toImage();
+    QCOMPARE(again.size(), QSize(400, 300));
+    QVERIFY(again.pixelColor(200, 150) != QColor(Qt::black));
+
+    // Another slide is read afresh.
+    display.setSlide(m_fixtures.filePath("gone.jpg"));
+    QCOMPARE(display.grab().toImage().pixelColor(200, 150), QColor(Qt::black));
 }
 
 void TestHelpDialog::screenSizes_data()

@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "HelpDialog.h"
 #include "TranslationsManager.h"
 
 #include <QDebug>
@@ -41,7 +42,12 @@ App::App(int& argc, char** argv, const QString& organisation, const QString& app
     m_resourcesDir = QStringLiteral("Resources/");
 }
 
-App::~App() = default;
+App::~App()
+{
+    // The introduction made while no window existed has no parent to free it.
+    if (m_helpDialog && !m_helpDialog->parent())
+        delete m_helpDialog.data();
+}
 
 App* App::instance()
 {
@@ -68,6 +74,20 @@ QVariant App::value(const QString& key, const QVariant& defaultValue) const
 void App::setValue(const QString& key, const QVariant& value)
 {
     m_settings->setValue(storedKey(key), value);
+}
+
+bool App::syncSettings()
+{
+    // A settings object keeps reporting its first failed write for ever; one of
+    // our own on the same file shares the pending values and tells about this write.
+    QSettings probe(m_settings->fileName(), m_settings->format());
+    probe.sync();
+    return probe.status() == QSettings::NoError;
+}
+
+void App::removeValue(const QString& key)
+{
+    m_settings->remove(storedKey(key));
 }
 
 void App::setPlainKeys(bool plain)
@@ -273,6 +293,14 @@ QSize App::desktopSize() const
     if (m_desktopOverride.isValid())
         return m_desktopOverride;
     return QApplication::desktop()->geometry().size();
+}
+
+QSize App::availableDesktopSize() const
+{
+    if (m_desktopOverride.isValid())
+        return m_desktopOverride;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableVirtualSize() : desktopSize();
 }
 
 bool App::isSmallScreen() const

@@ -29,6 +29,10 @@ public:
     QSettings* settings() const;
     QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const;
     void setValue(const QString& key, const QVariant& value);
+    void removeValue(const QString& key);
+    // Writes the pending settings to the store now; false when that failed
+    // (read-only folder, full disk), in which case the file is left as it was.
+    bool syncSettings();
     void setPlainKeys(bool plain);
 
     // Language and resources
@@ -71,6 +75,8 @@ public:
     // The one seam for the desktop size; an invalid size means the real desktop.
     void setDesktopSizeOverride(const QSize& size);
     QSize desktopSize() const;
+    // The desktop without panels and docks (the override, when one is set).
+    QSize availableDesktopSize() const;
 
     // Dates, credits, identity
     QString compileDateString() const;

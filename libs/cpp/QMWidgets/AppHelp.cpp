@@ -38,7 +38,13 @@ void App::slotHelp()
         m_helpDialog->exec();
         return;
     }
-    m_helpDialog = new HelpDialog(QApplication::activeWindow());
+    // Without an active window (the start-up's timer may fire before the window
+    // is activated) the main window owns it; with neither, the application
+    // object frees it when it goes.
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner)
+        owner = mainWidget();
+    m_helpDialog = new HelpDialog(owner);
     for (const QString& path : qAsConst(m_helpSlides))
         m_helpDialog->addSlide(path);
     m_helpDialog->exec();
