@@ -1,8 +1,10 @@
 #include "TestMain.h"
+#include "UnwritableFolder.h"
 
 #include "REDerur/FavoritesStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRect>
 #include <QRegularExpression>
 #include <QSettings>
@@ -27,6 +29,8 @@ private slots:
     void storedTexts();
     void lineFeedsAndCommasSurviveTheSettingsFile();
     void handWrittenSettingsFile();
+    void saveAfterDamagedCountKeepsEveryFavorite();
+    void failedSaveLeavesFileAndValues();
 };
 
 namespace {
@@ -107,8 +111,20 @@ void TestFavoritesStore::storedTexts_data()
         << StoredKeys{ { "FavoritesCount", 2 }, { "Favorite0", "a:A\n" }, { "Favorite01", "b:B\n" } }
         << Favorites{ { "a", { "A\n" } }, { exampleName, example } };
     QTest::newRow("count zero") << StoredKeys{ { "FavoritesCount", 0 }, { "Favorite0", "a:A\n" } } << Favorites{};
-    QTest::newRow("negative count") << StoredKeys{ { "FavoritesCount", -4 }, { "Favorite0", "a:A\n" } } << Favorites{};
-    QTest::newRow("count not a number") << StoredKeys{ { "FavoritesCount", "many" }, { "Favorite0", "a:A\n" } } << Favorites{};
+    // A missing or damaged count hides nothing: every key present is read.
+    QTest::newRow("negative count")
+        << StoredKeys{ { "FavoritesCount", -4 }, { "Favorite0", "a:A\n" } } << Favorites{ { "a", { "A\n" } } };
+    QTest::newRow("count not a number")
+        << StoredKeys{ { "FavoritesCount", "three" }, { "Favorite0", "a:A\n" }, { "Favorite1", "b:B\n" }, { "Favorite7", "h:E\n" } }
+        << Favorites{ { "a", { "A\n" } }, { "b", { "B\n" } }, { "h", { "E\n" } } };
+    QTest::newRow("count a list")
+        << StoredKeys{ { "FavoritesCount", QStringList{ "1", "2" } }, { "Favorite3", "d:D\n" } } << Favorites{ { "d", { "D\n" } } };
+    QTest::newRow("count beyond int")
+        << StoredKeys{ { "FavoritesCount", "99999999999" }, { "Favorite0", "a:A\n" } } << Favorites{ { "a", { "A\n" } } };
+    QTest::newRow("count missing, keys present")
+        << StoredKeys{ { "Favorite0", "a:A\n" }, { "Favorite4", "e:E\n" } } << Favorites{ { "a", { "A\n" } }, { "e", { "E\n" } } };
+    QTest::newRow("count damaged, no keys: the example")
+        << StoredKeys{ { "FavoritesCount", "x" } } << Favorites{ { exampleName, example } };
     QTest::newRow("later key wins the same name")
         << StoredKeys{ { "FavoritesCount", 2 }, { "Favorite0", "x:A\n" }, { "Favorite1", "x:B\n" } }
         << Favorites{ { "x", { "B\n" } } };
@@ -189,6 +205,51 @@ void TestFavoritesStore::handWrittenSettingsFile()
     file.close();
     app()->settings()->sync();
     QCOMPARE(FavoritesStore::load(), (Favorites{ { "Road, Trip", { "A\n", "E\nm" } }, { "Loose", { "C\n7", "G\n" } } }));
+}
+
+void TestFavoritesStore::saveAfterDamagedCountKeepsEveryFavorite()
+{
+    app()->setValue("FavoritesCount", "three");
+    app()->setValue("Favorite0", "First:A\n");
+    app()->setValue("Favorite1", "Second:B\nm");
+    Favorites favorites = FavoritesStore::load();
+    favorites.insert("New", { "C\n" });
+    QVERIFY(FavoritesStore::save(favorites));
+    QCOMPARE(FavoritesStore::load(),
+             (Favorites{ { "First", { "A\n" } }, { "Second", { "B\nm" } }, { "New", { "C\n" } } }));
+    QCOMPARE(app()->value("FavoritesCount").toInt(), 3);
+}
+
+void TestFavoritesStore::failedSaveLeavesFileAndValues()
+{
+    const Favorites kept = { { "Kept", { "A\n", "E\n7" } } };
+    QVERIFY(FavoritesStore::save(kept));
+    const QString path = app()->settings()->fileName();
+    QFile stored(path);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QByteArray before = stored.readAll();
+    stored.close();
+
+    bool saved = true;
+    {
+        ArpelioTest::UnwritableFolder folder(QFileInfo(path).absolutePath());
+        if (!folder.isActive())
+            QSKIP("No way to make a folder unwritable here");
+        saved = FavoritesStore::save({ { "Kept", { "D\n" } }, { "Lost", { "C\n" } } });
+        // The store's own writes later on (its event) fail the same way and change nothing.
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!saved);
+    // The values read back are the file's: nothing shows as saved.
+    QCOMPARE(FavoritesStore::load(), kept);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), before);
+    stored.close();
+
+    // Once the folder is back, saving works and says so.
+    QVERIFY(FavoritesStore::save({ { "Next", { "G\n" } } }));
+    QSettings file(path, QSettings::IniFormat);
+    QCOMPARE(file.value("ArpelioLite/Favorite0").toString(), QStringLiteral("Next:G\n"));
 }
 
 ARPELIO_TEST_MAIN(TestFavoritesStore)

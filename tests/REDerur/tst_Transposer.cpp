@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "UnwritableFolder.h"
 #include "TestMain.h"
 
 #include "MenuEntries.h"
@@ -15,7 +16,7 @@
 #include "REDerur/StyleSheet.h"
 #include "REDerur/Transposer.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -186,6 +187,8 @@ private slots:
     void deletingEverythingStaysEmpty();
     void favoritesSavedElsewhereAreKept();
     void corruptStoreStillBuildsTheMenu();
+    void damagedCountListsAndKeepsEveryFavorite();
+    void unwritableStoreIsToldAndListsNothingNew();
     void renderedRow();
 
 private:
@@ -672,6 +675,54 @@ void TestTransposer::corruptStoreStillBuildsTheMenu()
 
     ArpelioTest::menuEntry(t->favoritesMenu(), QStringLiteral("Silence"))->trigger();
     QCOMPARE(t->chords(), QStringList());
+}
+
+void TestTransposer::damagedCountListsAndKeepsEveryFavorite()
+{
+    app()->setValue(QStringLiteral("FavoritesCount"), QStringLiteral("three"));
+    app()->setValue(QStringLiteral("Favorite0"), QStringLiteral("First:A\n"));
+    app()->setValue(QStringLiteral("Favorite1"), QStringLiteral("Second:E\nm"));
+    Page page;
+    Transposer* t = page.transposer();
+    QCOMPARE(favoriteEntries(t), (QStringList{ "First", "Second" }));
+    t->setChords({ "G\n" });
+    saveAs(t, QStringLiteral("Third"));
+    QCOMPARE(favoriteEntries(t), (QStringList{ "First", "Second", "Third" }));
+    QCOMPARE(FavoritesStore::load().value(QStringLiteral("First")), QStringList{ "A\n" });
+}
+
+void TestTransposer::unwritableStoreIsToldAndListsNothingNew()
+{
+    Page page;
+    Transposer* t = page.transposer();
+    t->setChords({ "C\n", "G\n" });
+    saveAs(t, QStringLiteral("Kept"));
+    QCOMPARE(favoriteEntries(t), (QStringList{ "Kept", exampleName }));
+
+    ArpelioTest::ModalAnswerer error(QStringLiteral("Ok"));
+    QStringList afterSave, afterDelete;
+    bool deleteTold = false;
+    {
+        ArpelioTest::UnwritableFolder folder(QFileInfo(app()->settings()->fileName()).absolutePath());
+        if (!folder.isActive())
+            QSKIP("No way to make a folder unwritable here");
+        saveAs(t, QStringLiteral("Lost"));
+        afterSave = favoriteEntries(t);
+        QVERIFY2(error.answered(), qPrintable(error.error()));
+
+        ArpelioTest::ModalAnswerer deleteDialog(QStringLiteral("&Delete"));
+        ArpelioTest::ModalAnswerer question(QStringLiteral("Yes"));
+        ArpelioTest::ModalAnswerer deleteError(QStringLiteral("Ok"));
+        t->slotDeleteFavorite();
+        afterDelete = favoriteEntries(t);
+        deleteTold = deleteError.answered();
+    }
+    QCOMPARE(error.seenTitle(), QStringLiteral("Error"));
+    QVERIFY2(error.seenText().contains(QLatin1String("could not be stored")), qPrintable(error.seenText()));
+    QCOMPARE(afterSave, (QStringList{ "Kept", exampleName }));
+    // A delete that cannot be written is told too, and the favourite stays listed.
+    QVERIFY(deleteTold);
+    QCOMPARE(afterDelete, (QStringList{ "Kept", exampleName }));
 }
 
 // The page in the application's look with a filled row, saved for a look.

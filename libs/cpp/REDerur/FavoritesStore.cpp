@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <climits>
+
 namespace REDerur {
 
 namespace {
@@ -35,6 +37,23 @@ QString storedText(const QVariant& value)
     if (value.type() == QVariant::StringList)
         return value.toStringList().join(QLatin1Char(','));
     return value.canConvert<QString>() ? value.toString() : QString();
+}
+
+// Every "Favorite<n>" value present, by number.
+QMap<int, QVariant> storedFavorites()
+{
+    QMWidgets::App* app = QMWidgets::App::instance();
+    QMap<int, QVariant> stored;
+    const QStringList keys = app->settings()->allKeys();
+    for (const QString& key : keys) {
+        const int number = favoriteNumber(key.section(QLatin1Char('/'), -1));
+        if (number < 0 || stored.contains(number))
+            continue;
+        const QVariant value = app->value(favoriteKey(number));
+        if (value.isValid())
+            stored.insert(number, value);
+    }
+    return stored;
 }
 
 void add(FavoritesStore::Favorites& favorites, const QString& text)
@@ -80,28 +99,30 @@ FavoritesStore::Favorites FavoritesStore::load()
 {
     QMWidgets::App* app = QMWidgets::App::instance();
     Favorites favorites;
-    const int count = app->value(QLatin1String(kCountKey), 1).toInt();
-    if (count <= 0)
+    const QMap<int, QVariant> stored = storedFavorites();
+    // Read wide: a text beyond int would otherwise come back cut to some other number.
+    bool countRead = false;
+    const qlonglong wideCount = app->value(QLatin1String(kCountKey)).toLongLong(&countRead);
+    const int count = countRead && wideCount >= 0 && wideCount <= INT_MAX ? int(wideCount) : -1;
+
+    // A missing count, or one that is no count, must not hide what is stored:
+    // then every favourite key present is read, the example only when there
+    // is none.
+    if (count < 0) {
+        for (const QVariant& value : stored)
+            add(favorites, storedText(value));
+        if (stored.isEmpty())
+            add(favorites, exampleFavorite());
         return favorites;
+    }
 
     // Only the keys present are read, so a count far beyond them costs nothing;
     // every other number below the count stands for the example favourite.
-    QMap<int, QVariant> stored;
-    const QStringList keys = app->settings()->allKeys();
-    for (const QString& key : keys) {
-        const int number = favoriteNumber(key.section(QLatin1Char('/'), -1));
-        if (number < 0 || number >= count || stored.contains(number))
-            continue;
-        const QVariant value = app->value(favoriteKey(number));
-        if (value.isValid())
-            stored.insert(number, value);
-    }
     // Of the missing numbers only the last one can decide the example's entry.
     int lastMissing = count - 1;
     while (lastMissing >= 0 && stored.contains(lastMissing))
         --lastMissing;
-
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+    for (auto it = stored.cbegin(); it != stored.cend() && it.key() < count; ++it) {
         if (lastMissing >= 0 && lastMissing < it.key()) {
             add(favorites, exampleFavorite());
             lastMissing = -1;
@@ -113,14 +134,32 @@ FavoritesStore::Favorites FavoritesStore::load()
     return favorites;
 }
 
-void FavoritesStore::save(const Favorites& favorites)
+bool FavoritesStore::save(const Favorites& favorites)
 {
     QMWidgets::App* app = QMWidgets::App::instance();
+    const QVariant oldCount = app->value(QLatin1String(kCountKey));
+    const QMap<int, QVariant> oldFavorites = storedFavorites();
+
     app->setValue(QLatin1String(kCountKey), favorites.size());
     int number = 0;
     for (auto it = favorites.cbegin(); it != favorites.cend(); ++it)
         app->setValue(favoriteKey(number++), text(it.key(), it.value()));
-    app->settings()->sync();
+    if (app->syncSettings())
+        return true;
+
+    // Not written: the values go back to what the file still holds, so that
+    // nothing shows as saved that would be gone after a restart.
+    if (oldCount.isValid())
+        app->setValue(QLatin1String(kCountKey), oldCount);
+    else
+        app->removeValue(QLatin1String(kCountKey));
+    for (int i = 0; i < number; ++i) {
+        if (oldFavorites.contains(i))
+            app->setValue(favoriteKey(i), oldFavorites.value(i));
+        else
+            app->removeValue(favoriteKey(i));
+    }
+    return false;
 }
 
 } // namespace REDerur

@@ -8,8 +8,9 @@ namespace REDerur {
 
 // Named chord rows of the transposer in the settings: "FavoritesCount" and
 // "Favorite0", "Favorite1", ..., each the name, ":" and the chord tab texts
-// joined with ",". A missing count reads as 1 and a missing favourite as the
-// example favourite.
+// joined with ",". A missing favourite reads as the example favourite; a
+// missing or damaged count as every favourite key present (the example when
+// there is none).
 class FavoritesStore
 {
 public:
@@ -29,8 +30,9 @@ public:
     // Reads every stored favourite; a later one replaces an earlier of the same
     // name. Unreadable values and favourites without a name are left out.
     static Favorites load();
-    // Writes the count and every favourite in name order, at once.
-    static void save(const Favorites& favorites);
+    // Writes the count and every favourite in name order, at once. False when
+    // the store could not be written; the values then stay as the file holds them.
+    static bool save(const Favorites& favorites);
 };
 
 } // namespace REDerur

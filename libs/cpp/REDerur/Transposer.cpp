@@ -193,9 +193,14 @@ void Transposer::loadFavorites()
     m_favorites = FavoritesStore::load();
 }
 
-void Transposer::saveFavorites()
+bool Transposer::saveFavorites()
 {
-    FavoritesStore::save(m_favorites);
+    if (FavoritesStore::save(m_favorites))
+        return true;
+    QMWidgets::MMessageBox::critical(this, tr("Error"),
+                                     tr("The favorites could not be stored: the settings can not be written."),
+                                     QMessageBox::Ok);
+    return false;
 }
 
 void Transposer::rebuildFavoritesMenu()

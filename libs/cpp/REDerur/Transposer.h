@@ -45,7 +45,8 @@ public:
     void transpose(QAction* action, bool up);
 
     void loadFavorites();
-    void saveFavorites();
+    // False, after telling the user, when the settings could not be written.
+    bool saveFavorites();
     // Re-reads the favourites and rebuilds the Favorites menu and the delete dialog.
     void rebuildFavoritesMenu();
 
