@@ -16,6 +16,8 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 
+#include <climits>
+
 namespace {
 
 template <typename Page>
@@ -46,6 +48,15 @@ const char kWidthKey[] = "Width";
 const char kHeightKey[] = "Height";
 constexpr int kDefaultSide = 620;
 
+// A stored side, the default when it is missing or no whole number of int
+// range (read wide: a longer text would otherwise come back cut to another).
+int storedSide(const char* key)
+{
+    bool ok = false;
+    const qlonglong side = QMWidgets::App::instance()->value(QLatin1String(key), kDefaultSide).toLongLong(&ok);
+    return ok && side >= INT_MIN && side <= INT_MAX ? int(side) : kDefaultSide;
+}
+
 } // namespace
 
 MainPage::MainPage(QWidget* parent)
@@ -64,10 +75,20 @@ MainPage::MainPage(QWidget* parent)
     box->addWidget(m_pageStack);
     setLayout(box);
 
-    QMWidgets::App* app = QMWidgets::App::instance();
-    resize(app->value(QLatin1String(kWidthKey), kDefaultSide).toInt(),
-           app->value(QLatin1String(kHeightKey), kDefaultSide).toInt());
+    // A damaged or far too large stored size must not open a window the screen
+    // cannot show (its buffer alone could exhaust the memory).
+    const QSize stored(storedSide(kWidthKey), storedSide(kHeightKey));
+    resize(boundedSize(stored, QMWidgets::App::instance()->availableDesktopSize(), minimumSizeHint()));
     QMWidgets::App::showHelpOnStart();
+}
+
+QSize MainPage::boundedSize(const QSize& wanted, const QSize& available, const QSize& minimum)
+{
+    const QSize lower = minimum.expandedTo(QSize(1, 1));
+    // The default size is always allowed, so an unknown or tiny screen still
+    // gets the usual window.
+    const QSize upper = available.expandedTo(QSize(kDefaultSide, kDefaultSide)).expandedTo(lower);
+    return wanted.expandedTo(lower).boundedTo(upper);
 }
 
 void MainPage::addPage(const QString& item, REDerur::ChordsMainPage* page)
@@ -143,8 +164,10 @@ void MainPage::slotIntrumentClicked()
 
 void MainPage::resizeEvent(QResizeEvent* event)
 {
+    // Stored as the next start would open it: never beyond the screen.
     QMWidgets::App* app = QMWidgets::App::instance();
-    app->setValue(QLatin1String(kWidthKey), event->size().width());
-    app->setValue(QLatin1String(kHeightKey), event->size().height());
+    const QSize size = boundedSize(event->size(), app->availableDesktopSize(), minimumSizeHint());
+    app->setValue(QLatin1String(kWidthKey), size.width());
+    app->setValue(QLatin1String(kHeightKey), size.height());
     QFrame::resizeEvent(event);
 }

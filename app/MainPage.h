@@ -33,6 +33,10 @@ public:
     // The page shown for a chooser item, none for an unknown item.
     REDerur::ChordsMainPage* page(const QString& item) const;
 
+    // The window size to open at or to store: at least the window's minimum and
+    // at most the available screen, where the default size always fits.
+    static QSize boundedSize(const QSize& wanted, const QSize& available, const QSize& minimum);
+
 public slots:
     // Shows the page of the chooser item, carrying the visible page's chord,
     // transposer row and current tab over to it.

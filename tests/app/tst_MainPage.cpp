@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <climits>
 #include <memory>
 
 #ifndef ARPELIO_SCREENSHOT_DIR
@@ -81,6 +82,9 @@ private slots:
     void introductionArmedUnlessDeclined();
     void storesEveryResize();
     void smallStoredSizeOpensAtMinimum();
+    void storedSizeBoundedByTheScreen_data();
+    void storedSizeBoundedByTheScreen();
+    void resizeBeyondTheScreenStoresWhatFits();
     void menuBarOfEveryPage();
     void instrumentsButtonOpensTheChooser();
     void chooserReachesEveryPageInReadingOrder();
@@ -96,6 +100,7 @@ private slots:
 void TestMainPage::init()
 {
     forgetSize();
+    app()->setDesktopSizeOverride(QSize());
     app()->setValue(QStringLiteral("TransposerSoundOn"), true);
     // No slide show opens over the tests.
     app()->setValue(QStringLiteral("NeverShowItAgain"), true);
@@ -131,6 +136,7 @@ void TestMainPage::introductionArmedUnlessDeclined()
 
 void TestMainPage::storesEveryResize()
 {
+    app()->setDesktopSizeOverride(QSize(1024, 768));
     {
         MainPage window;
         window.show();
@@ -154,6 +160,52 @@ void TestMainPage::smallStoredSizeOpensAtMinimum()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY2(window.width() >= 400 && window.height() >= 600,
              qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+}
+
+void TestMainPage::storedSizeBoundedByTheScreen_data()
+{
+    QTest::addColumn<QVariant>("width");
+    QTest::addColumn<QVariant>("height");
+    QTest::addColumn<QSize>("expected");
+    // The test screen is 1024 x 768; the window's minimum is checked apart.
+    QTest::newRow("fits") << QVariant(700) << QVariant(650) << QSize(700, 650);
+    QTest::newRow("far too large") << QVariant(100000) << QVariant(100000) << QSize(1024, 768);
+    QTest::newRow("large") << QVariant(20000) << QVariant(70000) << QSize(1024, 768);
+    QTest::newRow("largest int") << QVariant(INT_MAX) << QVariant(INT_MAX) << QSize(1024, 768);
+    QTest::newRow("not numbers") << QVariant(QStringLiteral("three")) << QVariant(QStringLiteral("")) << QSize(620, 620);
+    QTest::newRow("beyond int") << QVariant(QStringLiteral("99999999999")) << QVariant(QStringLiteral("1e9")) << QSize(620, 620);
+    QTest::newRow("a list") << QVariant(QStringList { "1", "2" }) << QVariant(700) << QSize(620, 700);
+}
+
+void TestMainPage::storedSizeBoundedByTheScreen()
+{
+    QFETCH(QVariant, width);
+    QFETCH(QVariant, height);
+    QFETCH(QSize, expected);
+    app()->setDesktopSizeOverride(QSize(1024, 768));
+    app()->setValue(QStringLiteral("Width"), width);
+    app()->setValue(QStringLiteral("Height"), height);
+    MainPage window;
+    QCOMPARE(window.size(), expected.expandedTo(window.minimumSizeHint()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(app()->value(QStringLiteral("Width")).toInt(), window.width());
+    QCOMPARE(app()->value(QStringLiteral("Height")).toInt(), window.height());
+}
+
+void TestMainPage::resizeBeyondTheScreenStoresWhatFits()
+{
+    app()->setDesktopSizeOverride(QSize(1024, 768));
+    MainPage window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(30000, 30000);
+    QTRY_COMPARE(app()->value(QStringLiteral("Width")).toInt(), 1024);
+    QCOMPARE(app()->value(QStringLiteral("Height")).toInt(), 768);
+    // A screen smaller than the usual window still gets it.
+    QCOMPARE(MainPage::boundedSize(QSize(5000, 5000), QSize(320, 240), QSize(100, 100)), QSize(620, 620));
+    QCOMPARE(MainPage::boundedSize(QSize(-5, 0), QSize(1024, 768), QSize(400, 600)), QSize(400, 600));
+    QCOMPARE(MainPage::boundedSize(QSize(5000, 5000), QSize(), QSize()), QSize(620, 620));
 }
 
 void TestMainPage::menuBarOfEveryPage()
