@@ -164,12 +164,35 @@ void waitUntilReleased()
         runEventsFor(5);
 }
 
+// First plays of fresh processes (this program run as a child), one per run.
+Row firstPlays(const QString& what, const QString& mode)
+{
+    Row row{what, {}, {}, {}};
+    for (int i = 0; i < 5; ++i) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-play"), mode});
+        if (!child.waitForFinished(30000))
+            continue;
+        const QStringList values = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+        bool ok = false;
+        const double latency = values.value(0).toDouble(&ok);
+        row.latencies.push_back(ok ? latency : kNone);
+        const double spread = values.value(1).toDouble(&ok);
+        row.spreads.push_back(ok ? spread : kNone);
+        row.calls.push_back(kNone);
+    }
+    return row;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "pulsesink");
     QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const int firstPlayAt = arguments.indexOf(QStringLiteral("--first-play"));
+    const QString firstPlayMode = firstPlayAt > 0 ? arguments.value(firstPlayAt + 1) : QString();
 
     const QString problem = soundServerProblem();
     if (!problem.isEmpty()) {
@@ -208,7 +231,20 @@ int main(int argc, char** argv)
     pool->setVolume(100);
     std::vector<Row> rows;
 
-    rows.push_back(measureRow(QStringLiteral("first play of the process (WAV)"), 1, [&] { pool->play(wav); }, false, waitUntilReleased));
+    if (firstPlayMode == QLatin1String("plain") || firstPlayMode == QLatin1String("warmed")) {
+        // A child run: only the first play of this process, printed for the parent.
+        if (firstPlayMode == QLatin1String("warmed")) {
+            // As the chord page does once its window is shown.
+            pool->warmUp(stringsMp3.first());
+            waitUntilReleased();
+        }
+        const Row row = measureRow(QString(), 1, [&] { for (const QString& s : stringsMp3) pool->play(s); }, true, waitUntilReleased);
+        printf("%s %s\n", qPrintable(ms(row.latencies.front())), qPrintable(ms(row.spreads.front())));
+        recorder.stop();
+        return 0;
+    }
+    rows.push_back(firstPlays(QStringLiteral("first play of the process, x6 MP3"), QStringLiteral("plain")));
+    rows.push_back(firstPlays(QStringLiteral("first play of the process, warmed up, x6 MP3"), QStringLiteral("warmed")));
     rows.push_back(measureRow(QStringLiteral("AudioPoolPlayer::play, WAV"), kRuns, [&] { pool->play(wav); }, false, waitUntilReleased));
     rows.push_back(measureRow(QStringLiteral("AudioPoolPlayer::play, MP3"), kRuns, [&] { pool->play(mp3); }, false, waitUntilReleased));
     rows.push_back(measureRow(QStringLiteral("AudioPoolPlayer::play x6 in one call, WAV"), kRuns,

@@ -24,6 +24,7 @@ private slots:
     void releasedWhenDone();
     void foreignSenders();
     void limitedPool();
+    void warmUp();
 
 private:
     static QList<QPointer<NativeAudioPlayer>> startedPlayers(const QSignalSpy& started);
@@ -205,6 +206,35 @@ void TestAudioPlayersPool::limitedPool()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(pool.players(), (QList<NativeAudioPlayer*>{first, second}));
     qDeleteAll(pool.players());
+}
+
+// The warm-up plays silently, once per pool, unannounced, and is released;
+// it leaves the volume of later plays alone.
+void TestAudioPlayersPool::warmUp()
+{
+    AudioPlayersPool pool(-1);
+    QSignalSpy started(&pool, &AudioPlayersPool::started);
+    pool.setVolume(50);
+    pool.warmUp(m_files.wav);
+    QCOMPARE(pool.players().size(), 1);
+    QPointer<NativeAudioPlayer> silent = pool.players().first();
+    QCOMPARE(silent->volume(), 0.0);
+    QVERIFY(silent->isPlaying());
+    pool.warmUp(m_files.wav);
+    QCOMPARE(pool.players().size(), 1);
+    QCOMPARE(started.count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!silent, 10000);
+    QVERIFY(pool.players().isEmpty());
+
+    pool.play(m_files.wav);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(pool.players().first()->volume(), 50.0);
+    QTRY_VERIFY_WITH_TIMEOUT(pool.players().isEmpty(), 10000);
+
+    // A bad file warms nothing up and is released all the same.
+    AudioPlayersPool other(-1);
+    other.warmUp(m_files.missing);
+    QTRY_VERIFY_WITH_TIMEOUT(other.players().isEmpty(), 10000);
 }
 
 ARPELIO_TEST_MAIN(TestAudioPlayersPool)

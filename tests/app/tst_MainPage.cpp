@@ -4,6 +4,9 @@
 
 #include "ItemsPanel.h"
 #include "MainPage.h"
+#include "QMMultiMedia/AudioPlayersPool.h"
+#include "QMMultiMedia/AudioPoolPlayer.h"
+#include "QMMultiMedia/NativeAudioPlayer.h"
 #include "QMWidgets/PromoMenuBar.h"
 #include "REDerur/BanjoChordsMainPage.h"
 #include "REDerur/ChordStandardView.h"
@@ -108,9 +111,15 @@ void TestMainPage::init()
 
 void TestMainPage::firstStartOnBanjo()
 {
+    QSignalSpy sounded(QMMultiMedia::AudioPoolPlayer::instance(), &QMMultiMedia::AudioPoolPlayer::started);
     MainPage window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Once shown, the media back end is set up with a silent play of the chord's first sample.
+    const QList<QMMultiMedia::NativeAudioPlayer*>& players = QMMultiMedia::AudioPoolPlayer::instance()->pool()->players();
+    QTRY_COMPARE(players.size(), 1);
+    QCOMPARE(players.first()->volume(), 0.0);
+    QCOMPARE(sounded.count(), 0);
     QCOMPARE(window.size(), QSize(620, 620));
     QVERIFY(window.objectName().isEmpty());
     QCOMPARE(window.pageStack()->currentIndex(), 0);

@@ -53,6 +53,19 @@ void AudioPlayersPool::play(const QString& path)
     emit started(path, player);
 }
 
+void AudioPlayersPool::warmUp(const QString& path)
+{
+    if (m_warmedUp)
+        return;
+    m_warmedUp = true;
+    auto* player = new NativeAudioPlayer(nullptr);
+    player->setVolume(0);
+    m_players.append(player);
+    connect(player, &NativeAudioPlayer::finished, this, &AudioPlayersPool::slotPlayerFinished);
+    connect(player, &NativeAudioPlayer::failed, this, &AudioPlayersPool::slotPlayerFinished);
+    player->play(path);
+}
+
 NativeAudioPlayer* AudioPlayersPool::getPlayer()
 {
     if (m_players.size() < m_maxPlayers)

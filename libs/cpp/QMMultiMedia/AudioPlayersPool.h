@@ -25,6 +25,11 @@ public:
     void play(const QString& path);
     NativeAudioPlayer* getPlayer();
 
+    // Sets the media back end up by playing path at volume 0, once per pool:
+    // the first play of a process otherwise waits while the back end loads.
+    // Not announced by started(); the player is released like any other.
+    void warmUp(const QString& path);
+
     // The players alive in the pool, oldest first.
     const QList<NativeAudioPlayer*>& players() const;
 
@@ -42,6 +47,7 @@ private:
     QList<NativeAudioPlayer*> m_players;
     int m_maxPlayers;
     int m_volume;
+    bool m_warmedUp = false;
 };
 
 } // namespace QMMultiMedia

@@ -28,6 +28,11 @@ void AudioPoolPlayer::play(const QString& path)
     m_pool->play(path);
 }
 
+void AudioPoolPlayer::warmUp(const QString& path)
+{
+    m_pool->warmUp(path);
+}
+
 void AudioPoolPlayer::setVolume(int volume)
 {
     m_pool->setVolume(volume);

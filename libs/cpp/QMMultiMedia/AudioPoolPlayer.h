@@ -18,6 +18,9 @@ public:
     static AudioPoolPlayer* instance();
 
     void play(const QString& path);
+    // Plays path silently once per process, so that the first real play
+    // sounds as fast as the later ones (see AudioPlayersPool::warmUp).
+    void warmUp(const QString& path);
     // The volume (0..100) of players started from now on; 1 until set.
     void setVolume(int volume);
 

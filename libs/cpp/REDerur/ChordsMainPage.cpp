@@ -7,6 +7,7 @@
 #include "QMWidgets/PromoMenuBar.h"
 #include "Transposer.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace REDerur {
@@ -94,6 +95,21 @@ void ChordsMainPage::slotSetChordAndName(int index, const QString& name)
 {
     m_currentIndex = index;
     chordView->setChord(index, fingerings[index], name);
+}
+
+void ChordsMainPage::showEvent(QShowEvent* event)
+{
+    BaseMainPage::showEvent(event);
+    // Once the window is on screen, not on the way to it: the media back end
+    // is set up silently, so the first Play sounds as fast as the rest.
+    QTimer::singleShot(0, this, [this] {
+        for (const QString& file : samples.value(m_currentIndex)) {
+            if (!file.isEmpty()) {
+                QMMultiMedia::AudioPoolPlayer::instance()->warmUp(file);
+                break;
+            }
+        }
+    });
 }
 
 void ChordsMainPage::slotPlay()

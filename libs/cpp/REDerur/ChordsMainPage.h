@@ -44,6 +44,8 @@ public slots:
     void slotPlayChord(const QStringList& files);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+
     ChordView* chordView = nullptr;
     // Entry i: one sample path per string or key of chord i, empty for a silent one.
     QVector<QStringList> samples;
