@@ -24,7 +24,9 @@ install_packages() {
 build() {
     local jobs
     jobs="${ARPELIO_JOBS:-$(nproc)}"
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # ARPELIO_CMAKE_ARGS: extra configure options of a checked build (test.sh --sanitize).
+    # shellcheck disable=SC2086
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ARPELIO_CMAKE_ARGS:-} >/dev/null
     cmake --build "$BUILD_DIR" -j "$jobs"
 }
 
