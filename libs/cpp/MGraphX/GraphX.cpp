@@ -1,0 +1,349 @@
+#include "GraphX.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace MGraphX {
+
+int GraphX::s_nSharedA = 0;
+int GraphX::s_nSharedB = 0;
+bool GraphX::s_bSharedFlag = false;
+
+namespace {
+
+// The pixels a primitive may touch, inclusive; empty when right < left or bottom < top.
+struct Area
+{
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    explicit Area(const QRect& bounds)
+        : left(bounds.left())
+        , top(bounds.top())
+        , right(bounds.right())
+        , bottom(bounds.bottom())
+    {
+    }
+
+    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// Floor of a / b for b > 0.
+__int128 floorDiv(__int128 a, __int128 b)
+{
+    const __int128 q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+} // namespace
+
+GraphX::~GraphX() = default;
+
+int GraphX::sharedValueA() const
+{
+    return s_nSharedA;
+}
+
+int GraphX::sharedValueB() const
+{
+    return s_nSharedB;
+}
+
+bool GraphX::sharedFlag() const
+{
+    return s_bSharedFlag;
+}
+
+QRect GraphX::bounds() const
+{
+    return QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX));
+}
+
+void GraphX::drawLine(int x1, int y1, int x2, int y2, int colour)
+{
+    const bool xMajor = std::llabs(int64_t(x2) - x1) > std::llabs(int64_t(y2) - y1);
+    // Walk along the major axis a from a1 to a2 >= a1; the minor axis b steps by s.
+    int64_t a1 = xMajor ? x1 : y1;
+    int64_t a2 = xMajor ? x2 : y2;
+    int64_t b1 = xMajor ? y1 : x1;
+    int64_t b2 = xMajor ? y2 : x2;
+    if (a2 < a1) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    const int64_t s = b1 <= b2 ? 1 : -1;
+    const int64_t d = b2 > b1 ? b2 - b1 : b1 - b2;
+    const int64_t span = a2 - a1;
+
+    const Area area(bounds());
+    const int64_t low = xMajor ? area.left : area.top;
+    const int64_t high = xMajor ? area.right : area.bottom;
+    const int64_t k0 = std::max<int64_t>(0, low - a1);
+    const int64_t k1 = std::min<int64_t>(span, high - a1);
+    if (k0 > k1)
+        return;
+
+    // The error term keeps within (0, 2 * span] after each step, so the state
+    // before pixel k follows in closed form: the walk starts at the first
+    // pixel inside the surface and sets exactly the pixels of the whole walk.
+    int64_t steps = 0;
+    if (span > 0)
+        steps = int64_t(floorDiv(__int128(2) * d * k0 - span, __int128(2) * span) + 1);
+    int64_t err = int64_t(__int128(span) - __int128(2) * d * k0 + __int128(2) * span * steps);
+    int64_t b = b1 + s * steps;
+    for (int64_t k = k0; k <= k1; ++k) {
+        const int64_t a = a1 + k;
+        if (xMajor)
+            setPixel(int(a), int(b), colour);
+        else
+            setPixel(int(b), int(a), colour);
+        err -= 2 * d;
+        if (err <= 0) {
+            err += 2 * span;
+            b += s;
+        }
+    }
+}
+
+void GraphX::drawHLine(int x1, int x2, int y, int colour)
+{
+    const Area area(bounds());
+    if (y < area.top || y > area.bottom)
+        return;
+    const int64_t from = std::max<int64_t>(x1, area.left);
+    const int64_t to = std::min<int64_t>(int64_t(x2) - 1, area.right);
+    for (int64_t x = from; x <= to; ++x)
+        setPixel(int(x), y, colour);
+}
+
+void GraphX::drawVLine(int y1, int y2, int x, int colour)
+{
+    const Area area(bounds());
+    if (x < area.left || x > area.right)
+        return;
+    const int64_t from = std::max<int64_t>(y1, area.top);
+    const int64_t to = std::min<int64_t>(int64_t(y2) - 1, area.bottom);
+    for (int64_t y = from; y <= to; ++y)
+        setPixel(x, int(y), colour);
+}
+
+void GraphX::drawRect(int x, int y, int width, int height, int colour)
+{
+    const int right = int(std::min<int64_t>(int64_t(x) + width, INT_MAX));
+    const int bottom = int(std::min<int64_t>(int64_t(y) + height, INT_MAX));
+    if (width > 0) {
+        drawHLine(x, right, y, colour);
+        drawHLine(x, right, bottom - 1, colour);
+    }
+    drawVLine(y + 1, bottom, x, colour);
+    drawVLine(y + 1, bottom - 1, right - 1, colour);
+}
+
+void GraphX::fillRect(int x, int y, int width, int height, int colour)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const Area area(bounds());
+    const int right = int(std::min<int64_t>(int64_t(x) + width, INT_MAX));
+    const int64_t first = std::min<int64_t>(int64_t(y) + height - 1, area.bottom);
+    const int64_t last = std::max<int64_t>(y, area.top);
+    for (int64_t row = first; row >= last; --row)
+        drawHLine(x, right, int(row), colour);
+}
+
+void GraphX::drawCircle(int cx, int cy, int radius, int colour)
+{
+    int i = 0;
+    int y = radius;
+    int err = radius;
+    do {
+        if (err < 0) {
+            y -= 1;
+            err += 2 * y;
+        }
+        setPixel(cx + i, cy - y, colour);
+        setPixel(cx - i, cy - y, colour);
+        setPixel(cx + i, cy + y, colour);
+        setPixel(cx - i, cy + y, colour);
+        setPixel(cx + y, cy - i, colour);
+        setPixel(cx - y, cy - i, colour);
+        setPixel(cx + y, cy + i, colour);
+        setPixel(cx - y, cy + i, colour);
+        err -= 2 * i + 1;
+        i += 1;
+    } while (i <= y);
+}
+
+void GraphX::fillCircle(int cx, int cy, int radius, int colour)
+{
+    int i = 0;
+    int y = radius;
+    int err = radius;
+    do {
+        if (err < 0) {
+            y -= 1;
+            err += 2 * y;
+        }
+        drawHLine(cx - y, cx + y, cy - i, colour);
+        drawHLine(cx - y, cx + y, cy + i, colour);
+        drawHLine(cx - i, cx + i, cy - y, colour);
+        drawHLine(cx - i, cx + i, cy + y, colour);
+        i += 1;
+        err -= 2 * i;
+    } while (i <= y);
+}
+
+namespace {
+
+// The ellipse walk shared by the outline and the disc: a circle walk of the
+// larger radius, the other axis scaled by a 16.16 ratio. Calls
+// visit(i, y, scaledY, scaledI) once per step; radii are made non-negative.
+template <typename Visit>
+void ellipseWalk(int rx, int ry, Visit visit)
+{
+    const int64_t big = std::max(std::llabs(rx), std::llabs(ry));
+    const int64_t small = std::min(std::llabs(rx), std::llabs(ry));
+    if (big == 0) {
+        visit(0, 0, 0, 0);
+        return;
+    }
+    const int64_t k = (small * 65536) / big;
+    int64_t i = 0;
+    int64_t y = big;
+    int64_t err = big;
+    int64_t acc = 0;
+    do {
+        if (err < 0) {
+            y -= 1;
+            err += 2 * y;
+        }
+        visit(int(i), int(y), int((y * k) >> 16), int(acc >> 16));
+        err -= 2 * i + 1;
+        i += 1;
+        acc += k;
+    } while (i <= y);
+}
+
+} // namespace
+
+void GraphX::drawEllipse(int cx, int cy, int rx, int ry, int colour)
+{
+    const bool wide = std::llabs(rx) > std::llabs(ry);
+    ellipseWalk(rx, ry, [&](int i, int y, int sy, int si) {
+        if (wide) {
+            setPixel(cx + i, cy - sy, colour);
+            setPixel(cx - i, cy - sy, colour);
+            setPixel(cx + i, cy + sy, colour);
+            setPixel(cx - i, cy + sy, colour);
+            setPixel(cx + y, cy - si, colour);
+            setPixel(cx - y, cy - si, colour);
+            setPixel(cx + y, cy + si, colour);
+            setPixel(cx - y, cy + si, colour);
+        } else {
+            setPixel(cx + si, cy - y, colour);
+            setPixel(cx - si, cy - y, colour);
+            setPixel(cx + si, cy + y, colour);
+            setPixel(cx - si, cy + y, colour);
+            setPixel(cx + sy, cy - i, colour);
+            setPixel(cx - sy, cy - i, colour);
+            setPixel(cx + sy, cy + i, colour);
+            setPixel(cx - sy, cy + i, colour);
+        }
+    });
+}
+
+void GraphX::fillEllipse(int cx, int cy, int rx, int ry, int colour)
+{
+    const bool wide = std::llabs(rx) > std::llabs(ry);
+    ellipseWalk(rx, ry, [&](int i, int y, int sy, int si) {
+        if (wide) {
+            drawHLine(cx - i, cx + i, cy - sy, colour);
+            drawHLine(cx - i, cx + i, cy + sy, colour);
+            drawHLine(cx - y, cx + y, cy - si, colour);
+            drawHLine(cx - y, cx + y, cy + si, colour);
+        } else {
+            drawHLine(cx - si, cx + si, cy - y, colour);
+            drawHLine(cx - si, cx + si, cy + y, colour);
+            drawHLine(cx - sy, cx + sy, cy - i, colour);
+            drawHLine(cx - sy, cx + sy, cy + i, colour);
+        }
+    });
+}
+
+void GraphX::floodFill(int x, int y, int colour)
+{
+    // No parent span: the row above the start is examined whole.
+    floodFillSpan(x, y, 1, x + 1, x, colour);
+}
+
+int GraphX::floodFillSpan(int x, int y, int direction, int parentLeft, int parentRight, int colour)
+{
+    const Area area(bounds());
+    if (!area.contains(x, y))
+        return x - 1;
+    const int seed = getPixel(x, y);
+    if (colour == seed)
+        return x - 1;
+
+    struct Pending
+    {
+        int x;
+        int y;
+        int dir;
+        int parentLeft;
+        int parentRight;
+    };
+    std::vector<Pending> pending;
+
+    // Queues one pending span per run of seed pixels on row between from and to.
+    auto queueRuns = [&](int64_t from, int64_t to, int64_t row, int dir, int left, int right) {
+        if (row < area.top || row > area.bottom)
+            return;
+        bool inRun = false;
+        for (int64_t i = from; i <= to; ++i) {
+            const bool match = getPixel(int(i), int(row)) == seed;
+            if (match && !inRun)
+                pending.push_back({int(i), int(row), dir, left, right});
+            inRun = match;
+        }
+    };
+
+    int firstRight = x - 1;
+    pending.push_back({x, y, direction < 0 ? -1 : 1, parentLeft, parentRight});
+    bool first = true;
+    while (!pending.empty()) {
+        const Pending span = pending.back();
+        pending.pop_back();
+        if (getPixel(span.x, span.y) != seed)
+            continue;
+        int left = span.x;
+        int right = span.x;
+        while (left > area.left && getPixel(left - 1, span.y) == seed)
+            --left;
+        while (right < area.right && getPixel(right + 1, span.y) == seed)
+            ++right;
+        for (int i = left; i <= right; ++i)
+            setPixel(i, span.y, colour);
+        if (first) {
+            first = false;
+            // A surface that stores the fill colour as the seed colour (for
+            // instance a colour beyond its depth) would never finish.
+            if (getPixel(x, y) == seed)
+                return x - 1;
+            firstRight = right;
+        }
+        // The row behind, beside the parent span; then the row ahead, taken first.
+        const int64_t behind = int64_t(span.y) - span.dir;
+        queueRuns(left, std::min<int64_t>(right, int64_t(span.parentLeft) - 1), behind, -span.dir, left, right);
+        queueRuns(std::max<int64_t>(left, int64_t(span.parentRight) + 1), right, behind, -span.dir, left, right);
+        queueRuns(left, right, int64_t(span.y) + span.dir, span.dir, left, right);
+    }
+    return firstRight;
+}
+
+} // namespace MGraphX
