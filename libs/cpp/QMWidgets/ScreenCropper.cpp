@@ -1,0 +1,284 @@
+#include "ScreenCropper.h"
+
+#include "WidgetStyle.h"
+#include "Os/Os.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace QMWidgets {
+
+ScreenCropper::ScreenCropper(QWidget* parent)
+    : QFrame(parent, Qt::WindowFlags())
+{
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setShortcut(Qt::Key_Escape);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &ScreenCropper::slotClose);
+    connect(close, &QAction::triggered, this, &ScreenCropper::escaped);
+    // Known before the first save and before the help text first shows.
+    ScreenCropper::setupSaveLocation();
+}
+
+ScreenCropper::~ScreenCropper()
+{
+    restoreCursor();
+}
+
+void ScreenCropper::setupSaveLocation()
+{
+    const QStringList desktops = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation);
+    const QFileInfo desktop(desktops.value(0));
+    if (!desktops.isEmpty() && desktop.isDir() && desktop.isWritable()) {
+        m_saveFolder = desktops.first();
+        m_saveLocationText = tr("on Desktop");
+    } else {
+        m_saveFolder = QStandardPaths::standardLocations(QStandardPaths::HomeLocation).value(0, QDir::homePath());
+        m_saveLocationText = tr("in Home Location");
+    }
+}
+
+void ScreenCropper::clearSaveLocation()
+{
+    m_saveFolder.clear();
+    m_saveLocationText.clear();
+}
+
+void ScreenCropper::setHelpText(const QString& text)
+{
+    m_customHelpText = text;
+}
+
+void ScreenCropper::refreshShownPixmap()
+{
+    m_shownPixmap = m_screenPixmap;
+}
+
+void ScreenCropper::setShowMode(int mode)
+{
+    m_showMode = mode;
+}
+
+QPixmap ScreenCropper::croppedPixmap() const
+{
+    return m_cropResult;
+}
+
+QString ScreenCropper::helpText() const
+{
+    return tr("Select the area you want to crop.\n") + tr("The image file will be saved ") + m_saveLocationText
+        + QStringLiteral("\n") + tr("Hold [ALT] to go, after screenshot is done, to its location\n")
+        + tr("Press [ESC] to cancel this operation");
+}
+
+QString ScreenCropper::shortHelpText() const
+{
+    return tr("Select the area you want to crop. \n") + tr("(to cancel this operation press ESC button)");
+}
+
+QString ScreenCropper::saveFolder() const
+{
+    return m_saveFolder;
+}
+
+void ScreenCropper::setDesktopSource(const std::function<QPixmap()>& source)
+{
+    m_desktopSource = source;
+}
+
+void ScreenCropper::setClock(const std::function<QDateTime()>& clock)
+{
+    m_clock = clock;
+}
+
+QPixmap ScreenCropper::desktopPicture() const
+{
+    return m_desktopSource ? m_desktopSource() : grabDesktop();
+}
+
+void ScreenCropper::overrideCursor(Qt::CursorShape shape)
+{
+    if (m_cursorOverridden) {
+        QApplication::changeOverrideCursor(QCursor(shape));
+    } else {
+        QApplication::setOverrideCursor(QCursor(shape));
+        m_cursorOverridden = true;
+    }
+}
+
+void ScreenCropper::restoreCursor()
+{
+    if (m_cursorOverridden) {
+        QApplication::restoreOverrideCursor();
+        m_cursorOverridden = false;
+    }
+}
+
+void ScreenCropper::grabScreen()
+{
+    m_selecting = false;
+    m_screenPixmap = desktopPicture();
+    if (m_showMode == 0)
+        showFullScreen();
+    else if (m_showMode == 1)
+        showMaximized();
+    else
+        show();
+    raise();
+    activateWindow();
+    m_shownPixmap = m_screenPixmap;
+    repaint();
+    setFocus(Qt::OtherFocusReason);
+    setCursor(Qt::CrossCursor);
+    overrideCursor(Qt::CrossCursor);
+}
+
+void ScreenCropper::slotClose()
+{
+    restoreCursor();
+    m_selecting = false;
+    if (m_showMode == 0)
+        showFullScreen();
+    else if (m_showMode == 1)
+        showMaximized();
+    else
+        show();
+    hide();
+    emit closed();
+}
+
+void ScreenCropper::slotSave()
+{
+    const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
+    const QString path = m_saveFolder + QStringLiteral("/ScreenShot_")
+        + now.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) + QStringLiteral(".png");
+    // saved() only once the picture is on disk.
+    QSaveFile file(path);
+    if (m_cropResult.isNull() || !file.open(QIODevice::WriteOnly) || !m_cropResult.save(&file, "PNG")
+        || !file.commit()) {
+        const QString reason = m_cropResult.isNull() ? tr("there is no cropped picture") : file.errorString();
+        const QString message = tr("Could not save the picture %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        qWarning("%s", qPrintable(message));
+        emit saveFailed(message);
+        return;
+    }
+    if (m_goToLocation)
+        Os::showInExplorer(path);
+    emit saved();
+}
+
+void ScreenCropper::mousePressEvent(QMouseEvent* event)
+{
+    m_selectionStart = event->localPos().toPoint();
+    m_selectionEnd = m_selectionStart;
+    m_selecting = true;
+    QFrame::mousePressEvent(event);
+    repaint();
+}
+
+void ScreenCropper::mouseMoveEvent(QMouseEvent* event)
+{
+    QFrame::mouseMoveEvent(event);
+    m_selectionEnd = event->localPos().toPoint();
+    repaint();
+}
+
+void ScreenCropper::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->modifiers() & Qt::AltModifier)
+        m_goToLocation = true;
+    QFrame::mouseReleaseEvent(event);
+    const qreal s = Os::scaleFactor();
+    const QPoint a(int(s * m_selectionStart.x()), int(s * m_selectionStart.y()));
+    const QPoint b(int(s * m_selectionEnd.x()), int(s * m_selectionEnd.y()));
+    // Corners inclusive, whichever way the drag went.
+    m_cropResult = m_screenPixmap.copy(QRect(a, b).normalized());
+    slotClose();
+    emit done(m_cropResult);
+    emit done();
+}
+
+void ScreenCropper::keyPressEvent(QKeyEvent* event)
+{
+    QFrame::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return)
+        m_goToLocation = true;
+}
+
+void ScreenCropper::drawInstructionBox(QPainter& p, int pixelSize, double widthDivisor)
+{
+    QFont f = font();
+    f.setPixelSize(pixelSize);
+    p.setFont(f);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(200, 200, 200), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.setBrush(QColor(0, 0, 0, 180));
+    const int h = height();
+    const int w = width();
+    const int dy = int(h / 2.5);
+    const int dx = int(w / widthDivisor);
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    p.drawRoundRect(dx, dy, w - 2 * dx, h - 2 * dy, 5, 20);
+    QT_WARNING_POP
+    p.drawText(QRect(QPoint(dx, dy), QPoint(w - 1 - dx, h - 1 - dy)),
+        Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+        m_customHelpText.isEmpty() ? helpText() : m_customHelpText);
+}
+
+void ScreenCropper::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QPen border(QColor(255, 255, 255, 128), 7, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    p.setPen(border);
+    p.setBrush(Qt::black);
+    p.drawRect(QRect(QPoint(0, 0), QPoint(width(), height())));
+    p.drawPixmap(QRect(0, 0, width(), height()), m_shownPixmap);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, width(), height());
+
+    if (m_selecting) {
+        p.setPen(QPen(QColor(210, 210, 210), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        p.setBrush(QColor(10, 10, 80, 100));
+        p.drawRect(QRect(m_selectionStart, m_selectionEnd));
+    } else {
+        drawInstructionBox(p, 20, 3.7);
+    }
+}
+
+void ScreenCropper::resizeEvent(QResizeEvent* event)
+{
+    m_shownPixmap = m_screenPixmap;
+    QFrame::resizeEvent(event);
+}
+
+void ScreenCropper::closeEvent(QCloseEvent* event)
+{
+    // The window is reused for the next grab.
+    event->ignore();
+    restoreCursor();
+    hide();
+}
+
+void ScreenCropper::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+}
+
+void ScreenCropper::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setupSaveLocation();
+}
+
+} // namespace QMWidgets
