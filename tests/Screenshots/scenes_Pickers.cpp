@@ -1,6 +1,7 @@
 // The toolkit's pickers and buttons: file dialog, colour picker, screen
 // cropper and measurer over a drawn desktop, radio boxes, date picker,
-// community and menu buttons, progress combo and virtual resolution.
+// community and menu buttons, progress combo, virtual resolution, and the
+// style-sheet editor holding the application's own sheet.
 
 #include "Scene.h"
 
@@ -17,6 +18,8 @@
 #include "QMWidgets/UltraRadioBoxPopup.h"
 #include "QMWidgets/VirtualResolutionDialog.h"
 #include "QMWidgets/VirtualResolutionWidget.h"
+#include "QMWidgets/_CssEditor/CssDoc.h"
+#include "QMWidgets/_CssEditor/CssEditor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -224,6 +227,15 @@ Shot virtualResolution()
     return {scaled, nullptr, nullptr};
 }
 
+Shot cssEditor()
+{
+    auto* editor = new QMWidgets::CssEditor;
+    editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    editor->document()->setPlainText(qApp->styleSheet());
+    editor->resize(720, 480);
+    return {editor, nullptr, nullptr};
+}
+
 QList<Scene> pickerScenes()
 {
     return {
@@ -244,6 +256,7 @@ QList<Scene> pickerScenes()
         {QStringLiteral("virtual_resolution_dialog"),
             [] { return Shot{new QMWidgets::VirtualResolutionDialog, nullptr, nullptr}; }},
         {QStringLiteral("virtual_resolution_widget"), virtualResolution},
+        {QStringLiteral("css_editor"), cssEditor},
     };
 }
 

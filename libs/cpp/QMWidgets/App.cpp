@@ -2,6 +2,7 @@
 
 #include "HelpDialog.h"
 #include "TranslationsManager.h"
+#include "_CssEditor/CssEditor.h"
 
 #include <QDebug>
 #include <QDesktopWidget>
@@ -402,7 +403,9 @@ bool App::isDeactivated() const
 
 void App::slotShowCssEditor()
 {
-    // The style-sheet editor is not part of this build.
+    // The window deletes itself when closed.
+    auto* editor = new CssEditor(nullptr);
+    editor->show();
 }
 
 void App::slotCheckUpdate()
