@@ -102,7 +102,9 @@ void TestCssEditor::newEditor()
     QVERIFY(doc->toPlainText().isEmpty());
     QCOMPARE(doc->styleSheet(), QStringLiteral("QTextEdit{background: #000060; color: yellow;}"));
     QCOMPARE(doc->document()->defaultFont().pointSize(), 12);
-    QVERIFY(QFontInfo(doc->document()->defaultFont()).fixedPitch());
+    // Fixed pitch as drawn (some faces do not declare it).
+    const QFontMetrics metrics(doc->document()->defaultFont());
+    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
     QCOMPARE(editor.windowTitle(), QString());
     QCOMPARE(editor.statusBar()->currentMessage(), QStringLiteral("Ready"));
 
