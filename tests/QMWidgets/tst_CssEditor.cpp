@@ -82,6 +82,7 @@ private slots:
     void badFilesAreNotLoaded();
     void cancelledDialogsChangeNothing();
     void applyAndReset();
+    void typingIsNotAShortcut();
     void setInfoLabelsNamedWidgets();
     void about();
     void slotOpensEditorThatFreesItself();
@@ -282,6 +283,29 @@ void TestCssEditor::applyAndReset()
     QVERIFY(plain.palette().color(QPalette::WindowText) != QColor(Qt::red));
     QCOMPARE(editor.document()->styleSheet(), QStringLiteral("QTextEdit{background: #000060; color: yellow;}"));
     QCOMPARE(editor.document()->toPlainText(), sheet);
+}
+
+void TestCssEditor::typingIsNotAShortcut()
+{
+    // "&Reset" answers the plain R key: typed into the text it must stay a letter.
+    CssEditor editor;
+    editor.setAttribute(Qt::WA_DeleteOnClose, false);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    editor.document()->setFocus();
+    const QString sheet = QStringLiteral("QLabel { color: red; }");
+    qApp->setStyleSheet(sheet);
+    QTest::keyClicks(editor.document(), QStringLiteral("r color"));
+    QCOMPARE(editor.document()->toPlainText(), QStringLiteral("r color"));
+    QCOMPARE(qApp->styleSheet(), sheet);
+
+    // Elsewhere in the window the key resets the application's sheet.
+    auto* tools = editor.findChild<QToolBar*>();
+    tools->setFocusPolicy(Qt::StrongFocus);
+    tools->setFocus();
+    QTest::keyClick(tools, Qt::Key_R);
+    QCOMPARE(qApp->styleSheet(), QString());
 }
 
 void TestCssEditor::setInfoLabelsNamedWidgets()
