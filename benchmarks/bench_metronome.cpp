@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
@@ -178,7 +179,10 @@ MetronomeRun runMetronome(int seconds)
         QObject::connect(&metronome, &REDerur::Metronome::soundStarted,
                          [&](const QString&, QMMultiMedia::NativeAudioPlayer*) { starts.push_back(MonitorRecorder::now()); });
         metronome.controls()->setTempo(kTempo);
-        runEventsFor(seconds * 1000);
+        // The event loop sleeps between events, as the program's does.
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
     }
     runEventsFor(300);
     recorder.stop();

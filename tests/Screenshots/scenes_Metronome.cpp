@@ -25,6 +25,7 @@ REDerur::MetronomeMainPage* page(int ticks, const QStringList& switchedOff = {})
     page->resize(736, 636);
     REDerur::Metronome* metronome = page->metronome();
     metronome->timer()->stop();
+    metronome->useMediaPlayers();
     for (const QString& name : switchedOff)
         metronome->controls()->findChild<QPushButton*>(name)->setChecked(true);
     for (int i = 0; i < ticks; ++i)

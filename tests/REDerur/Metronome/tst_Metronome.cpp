@@ -275,12 +275,14 @@ private slots:
         QCOMPARE(qGray(image.pixel(2, y)), 0);
     }
 
-    // Every player goes, once its sound has ended.
+    // Without the output stream every sound has a player, which goes once its
+    // sound has ended.
     void playersAreReleased()
     {
         QList<QPointer<NativeAudioPlayer>> players;
         {
             Fixture f;
+            f.metronome.useMediaPlayers();
             connect(&f.metronome, &Metronome::soundStarted, this,
                     [&](const QString&, NativeAudioPlayer* player) { players << player; });
             f.ticks(9);
@@ -296,8 +298,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(player.isNull(), 10000);
     }
 
-    // A player whose file is missing or unreadable never reaches the end of
-    // its sound: it goes when it fails.
+    // A file that is missing or unreadable is no sound for the output stream;
+    // its player never reaches the end of its sound and goes when it fails.
     void playersOfBadFilesAreReleased()
     {
         QTemporaryDir dir;

@@ -2,6 +2,7 @@
 
 #include "MetronomeBeats.h"
 #include "MetronomeControls.h"
+#include "MetronomeSound.h"
 #include "MetronomeStyle.h"
 #include "QMMultiMedia/NativeAudioPlayer.h"
 #include "QMWidgets/App.h"
@@ -10,7 +11,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace REDerur {
 
@@ -43,8 +46,12 @@ Metronome::Metronome(QWidget* parent)
     // A coarse timer may fire up to 5 % of the interval off its deadline.
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setSingleShot(false);
-    prepareSound(kTick);
-    prepareSound(kBell);
+    m_sound = new MetronomeSound(this);
+    m_sound->start();
+    for (const QString& sound : {kTick, kBell}) {
+        if (!isStreamed(sound))
+            prepareSound(sound);
+    }
     slotTickIntervalChanged(m_controls->tempo());
 
     auto* inner = new QVBoxLayout;
@@ -72,7 +79,13 @@ Metronome::Metronome(QWidget* parent)
 }
 
 // Players still sounding delete themselves; the prepared ones are children.
-Metronome::~Metronome() = default;
+// The output stream goes first, while the widget is whole: closing it runs
+// the event loop.
+Metronome::~Metronome()
+{
+    m_timer.stop();
+    delete std::exchange(m_sound, nullptr);
+}
 
 MetronomeControls* Metronome::controls() const
 {
@@ -94,6 +107,15 @@ QPixmap Metronome::currentFace() const
     return m_face;
 }
 
+void Metronome::useMediaPlayers()
+{
+    delete std::exchange(m_sound, nullptr);
+    for (const QString& sound : {kTick, kBell}) {
+        if (!m_preparedPlayers.value(sound))
+            prepareSound(sound);
+    }
+}
+
 void Metronome::slotTickIntervalChanged(int bpm)
 {
     if (bpm <= 0)
@@ -101,10 +123,15 @@ void Metronome::slotTickIntervalChanged(int bpm)
     m_timer.stop();
     m_timer.setInterval(60000 / bpm);
     m_timer.start();
+    m_gridStart = MetronomeSound::now();
 }
 
 void Metronome::slotTick()
 {
+    // The grid point nearest to now: the timer aims at it, the sound keeps it.
+    const qint64 interval = m_timer.interval() * 1000000LL;
+    const qint64 beats = std::max<qint64>(1, (MetronomeSound::now() - m_gridStart + interval / 2) / interval);
+    m_beatTime = m_gridStart + beats * interval;
     beat(true);
     update();
     ++m_tickCount;
@@ -161,11 +188,22 @@ void Metronome::tick(bool advance)
         playSound(kTick);
 }
 
-// Starts the prepared player of the sound (or a new one when its file could
-// not be loaded), then prepares the next, off the beat's critical path.
+bool Metronome::isStreamed(const QString& fileName)
+{
+    return m_sound && m_sound->isActive() && m_sound->load(m_soundDir + fileName);
+}
+
+// Mixes the sound into the output stream at the beat's grid point; else
+// starts its prepared player (or a new one when its file could not be
+// loaded) and prepares the next, off the beat's critical path.
 void Metronome::playSound(const QString& fileName)
 {
     const QString path = m_soundDir + fileName;
+    if (isStreamed(fileName)) {
+        m_sound->play(path, m_beatTime);
+        emit soundStarted(path, nullptr);
+        return;
+    }
     QMMultiMedia::NativeAudioPlayer* player = m_preparedPlayers.take(fileName);
     if (player) {
         player->setParent(nullptr);

@@ -15,6 +15,7 @@ namespace REDerur {
 
 class MetronomeBeats;
 class MetronomeControls;
+class MetronomeSound;
 
 // The metronome: a black panel with a face that shows every beat, the beat
 // lamps along its top and the controls near its bottom. It beats from its
@@ -24,8 +25,11 @@ class MetronomeControls;
 // The beat timer is a precise repeating timer: its deadlines lie on the grid
 // of its start on the monotonic clock (each one the interval after the one
 // before, not after the moment the slot ran), so late wake-ups do not add up.
-// Each sound's player is created and its file loaded after the beat before,
-// so a beat only starts a player that is ready.
+// The sounds go into one open output stream at the sample that plays a fixed
+// delay after the beat's grid point, so neither a late slot nor the start of
+// a player moves them. Without an output stream, or for a file it cannot
+// read, each sound has a media player of its own, created and loaded after
+// the beat before, so that a beat only starts a player that is ready.
 class Metronome : public QFrame
 {
     Q_OBJECT
@@ -39,6 +43,9 @@ public:
     MetronomeBeats* beats() const;
     QTimer* timer();
     QPixmap currentFace() const;
+    // Plays every sound through a media player of its own, as when no output
+    // stream can be opened.
+    void useMediaPlayers();
 
     // The face pictures, loaded and scaled to the widget on first use.
     QPixmap baseEyesLeftPixmap();
@@ -52,7 +59,8 @@ public:
 
 signals:
     // Test seam: sent for every sound started, with its path and its player,
-    // which deletes itself once the sound has ended or failed.
+    // which deletes itself once the sound has ended or failed; no player for
+    // a sound mixed into the output stream.
     void soundStarted(const QString& path, QMMultiMedia::NativeAudioPlayer* player);
 
 public slots:
@@ -71,6 +79,7 @@ private:
     void beat(bool advance);
     void tick(bool advance);
     void playSound(const QString& fileName);
+    bool isStreamed(const QString& fileName);
     void prepareSound(const QString& fileName);
     QMMultiMedia::NativeAudioPlayer* createPlayer(QObject* parent);
     void drawCentered(QPainter& painter, const QPixmap& pixmap);
@@ -94,6 +103,11 @@ private:
     bool m_audible = true;
     int m_barPosition = 0;
     QString m_soundDir;
+    MetronomeSound* m_sound = nullptr;
+    // The timer's start and the grid point of the beat being played, in ns
+    // on the monotonic clock.
+    qint64 m_gridStart = 0;
+    qint64 m_beatTime = 0;
     // The next player of each sound, its file loaded; owned until played.
     QMap<QString, QPointer<QMMultiMedia::NativeAudioPlayer>> m_preparedPlayers;
 };
