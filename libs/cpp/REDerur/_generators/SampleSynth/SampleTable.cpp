@@ -44,6 +44,16 @@ const std::vector<SampleRow>& sampleTable()
         {"mandolin", "G3", "C6", 440, Timbre::Mandolin},
         {"piano", "C3", "B4", 440, Timbre::Piano},
         {"bass", "E1", "Gd3", 440, Timbre::Bass},
+
+        // The note finder's boards: their whole ranges, the notes above
+        // shared with the chord pages.
+        {"ukulele", "C4", "C6", 440, Timbre::Ukulele},
+        {"bass", "E1", "Dd4", 440, Timbre::Bass},
+        {"balalaika", "E4", "E6", 440, Timbre::Balalaika},
+        {"banjo", "D3", "Cd6", 440, Timbre::Banjo},
+        {"mandolin", "G3", "A6", 440, Timbre::Mandolin},
+        {"guitar", "E2", "D6", 440, Timbre::Guitar},
+        {"piano", "A0", "C8", 440, Timbre::Piano},
     };
     return table;
 }
