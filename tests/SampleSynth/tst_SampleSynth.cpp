@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ Q_DECLARE_METATYPE(SampleSynth::Timbre)
 
 namespace {
 
-constexpr double kToleranceCents = 3.0;
+constexpr double kToleranceCents = 1.0;
 
 float peakOf(const std::vector<float>& x)
 {
@@ -229,12 +230,20 @@ void TestSampleSynth::chordsDoNotClip()
     QVERIFY2(peakOf(sum) < 1.0f, qPrintable(QString::number(peakOf(sum))));
 }
 
+// Every file of the pages' and boards' rows (the tuners' have a test of
+// their own).
 void TestSampleSynth::mp3DecodesToTheNote_data()
 {
     QTest::addColumn<QString>("file");
-    for (const char* name : {"banjo_440_D3.mp3", "balalaika_440_Fd5.mp3", "guitar_440_E2.mp3", "ukulele_440_A4.mp3",
-                             "mandolin_440_C6.mp3", "piano_440_C4.mp3", "bass_440_E1.mp3"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QSet<QString> done;
+    for (const SampleRow& row : sampleTable()) {
+        for (int note = noteNumber(row.lowNote); note <= noteNumber(row.highNote); ++note) {
+            const QString name = QString::fromStdString(sampleFileName(row.prefix, row.referencePitch, note));
+            if (!done.contains(name))
+                QTest::newRow(qPrintable(name)) << name;
+            done.insert(name);
+        }
+    }
 }
 
 // The built file, decoded, is the synthesised note: same rate, channels,
