@@ -238,8 +238,6 @@ void TestFrettedBoards::everyClickSoundsAProvidedSample()
         if (!QFile::exists(path))
             missing.append(path);
     }
-    if (QLatin1String(range.name) == QLatin1String("Violin"))
-        QEXPECT_FAIL("", "the violin's samples come with the bowed string sound", Continue);
     QCOMPARE(missing, QStringList());
 }
 

@@ -54,6 +54,7 @@ const std::vector<SampleRow>& sampleTable()
         {"mandolin", "G3", "A6", 440, Timbre::Mandolin},
         {"guitar", "E2", "D6", 440, Timbre::Guitar},
         {"piano", "A0", "C8", 440, Timbre::Piano},
+        {"violin", "G3", "B5", 440, Timbre::Violin},
     };
     return table;
 }
