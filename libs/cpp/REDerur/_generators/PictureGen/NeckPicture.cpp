@@ -129,6 +129,8 @@ double NeckPicture::leftEnd(int string) const
     const BoardString& s = m_table.strings[string];
     if (s.oneNote)
         return s.x[0] - 20;
+    if (m_look.body == NeckLook::Body::Bowed)
+        return 30 + 24 * string;
     return 18 + 16 * (string % 2);
 }
 
@@ -258,6 +260,33 @@ void NeckPicture::paintHead(QPainter& p) const
     p.setPen(QPen(QColor(0, 0, 0, 120), 1.2));
     p.setBrush(veneer);
     p.drawPath(face);
+
+    if (m_look.body == NeckLook::Body::Bowed) {
+        // The pegbox: ebony pegs through its sides, each string wound on its own,
+        // their heads standing out above and below in turn.
+        for (int s = 0; s < m_table.stringCount; ++s) {
+            const double x = leftEnd(s);
+            const double y = stringY(s, x);
+            const bool above = s % 2 == 0;
+            const double from = above ? topEdge(0) - 24 : y;
+            const double to = above ? y : bottomEdge(0) + 24;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 100));
+            p.drawRoundedRect(QRectF(x - 3.4 + 1.2, from + 1.5, 6.8, to - from), 3.4, 3.4);
+            QLinearGradient ebony(x - 4, 0, x + 4, 0);
+            ebony.setColorAt(0.0, QColor(20, 16, 14));
+            ebony.setColorAt(0.4, QColor(70, 60, 54));
+            ebony.setColorAt(1.0, QColor(16, 12, 10));
+            p.setBrush(ebony);
+            p.drawRoundedRect(QRectF(x - 3.4, from, 6.8, to - from), 3.4, 3.4);
+            const double head = above ? from : to;
+            p.drawEllipse(QPointF(x, head), 6.5, 9.0);
+            p.setBrush(QColor(236, 226, 200));
+            p.drawEllipse(QPointF(x, head), 1.6, 1.6);
+        }
+        p.restore();
+        return;
+    }
 
     // The posts the strings wind onto.
     for (int s = 0; s < m_table.stringCount; ++s) {
