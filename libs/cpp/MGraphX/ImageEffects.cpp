@@ -68,16 +68,20 @@ int blurWeight(int radius)
     return kBlurWeights[radius - 1];
 }
 
-// One exponential pass over count values of one channel, step bytes apart,
-// starting at first.
-inline void blurRun(uchar* first, int count, ptrdiff_t step, int weight)
+// One exponential pass over count pixels, step bytes apart from first, for
+// the bytes firstByte to lastByte of each pixel at once.
+inline void blurRun(uchar* first, int count, ptrdiff_t step, int weight, int firstByte, int lastByte)
 {
-    int acc = 16 * first[0];
+    int acc[4];
+    for (int b = firstByte; b <= lastByte; ++b)
+        acc[b] = 16 * first[b];
     uchar* p = first;
     for (int k = 1; k < count; ++k) {
         p += step;
-        acc += ((16 * int(*p) - acc) * weight) / 16;
-        *p = uchar(acc >> 4);
+        for (int b = firstByte; b <= lastByte; ++b) {
+            acc[b] += ((16 * int(p[b]) - acc[b]) * weight) / 16;
+            p[b] = uchar(acc[b] >> 4);
+        }
     }
 }
 
@@ -185,16 +189,15 @@ QImage blurredImage(const QImage& image, const QRect& rect, int radius, bool alp
     const int firstByte = alphaOnly ? alphaByte : 0;
     const int lastByte = alphaOnly ? alphaByte : 3;
 
-    for (int b = firstByte; b <= lastByte; ++b) {
-        for (int x = 0; x < columns; ++x)
-            blurRun(origin + 4 * x + b, rows, line, weight);
-        for (int y = 0; y < rows; ++y)
-            blurRun(origin + y * line + b, columns, 4, weight);
-        for (int x = 0; x < columns; ++x)
-            blurRun(origin + (rows - 1) * line + 4 * x + b, rows, -line, weight);
-        for (int y = 0; y < rows; ++y)
-            blurRun(origin + y * line + 4 * (columns - 1) + b, columns, -4, weight);
-    }
+    // The channels are independent, so each pass takes all of them together.
+    for (int x = 0; x < columns; ++x)
+        blurRun(origin + 4 * x, rows, line, weight, firstByte, lastByte);
+    for (int y = 0; y < rows; ++y)
+        blurRun(origin + y * line, columns, 4, weight, firstByte, lastByte);
+    for (int x = 0; x < columns; ++x)
+        blurRun(origin + (rows - 1) * line + 4 * x, rows, -line, weight, firstByte, lastByte);
+    for (int y = 0; y < rows; ++y)
+        blurRun(origin + y * line + 4 * (columns - 1), columns, -4, weight, firstByte, lastByte);
     return result;
 }
 
