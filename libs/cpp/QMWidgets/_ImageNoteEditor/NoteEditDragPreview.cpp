@@ -1,0 +1,93 @@
+#include "NoteEditDragPreview.h"
+
+#include "NoteEditorPictures.h"
+#include "QMWidgets/App.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace QMWidgets {
+
+NoteEditDragPreview::NoteEditDragPreview(QWidget* parent)
+    : QWidget(parent)
+{
+    initNoteEditorPictures();
+    setMinimumWidth(60);
+    setMinimumHeight(50);
+}
+
+QPixmap NoteEditDragPreview::pixmap() const
+{
+    return m_pixmap;
+}
+
+void NoteEditDragPreview::slotSetPixmap(const QPixmap& pixmap)
+{
+    m_pixmap = pixmap;
+    update();
+}
+
+void NoteEditDragPreview::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragStart = event->localPos().toPoint();
+    QWidget::mousePressEvent(event);
+}
+
+void NoteEditDragPreview::mouseMoveEvent(QMouseEvent* event)
+{
+    if ((event->buttons() & Qt::LeftButton)
+        && (event->localPos().toPoint() - m_dragStart).manhattanLength() > QApplication::startDragDistance())
+        startDrag();
+    QWidget::mouseMoveEvent(event);
+}
+
+void NoteEditDragPreview::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!m_pixmap.isNull())
+        painter.drawPixmap(0, 0, m_pixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 127));
+    painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 1, 14)));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, width(), 15), Qt::AlignCenter, tr("Drag"));
+    painter.drawPixmap(rect(), QPixmap(QStringLiteral(":/steklo.png")));
+}
+
+QString NoteEditDragPreview::exportPicture() const
+{
+    const QString folder = App::instance()->userDir(true);
+    for (int n = 0; n < 32; ++n) {
+        const QString name = folder + QStringLiteral("CropAndNoteDrag")
+            + (n == 0 ? QString() : QString::number(n)) + QStringLiteral(".png");
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly))
+            continue;
+        if (m_pixmap.save(&file, "PNG") && file.commit())
+            return name;
+    }
+    return QString();
+}
+
+void NoteEditDragPreview::startDrag()
+{
+    const QString file = exportPicture();
+    if (file.isEmpty())
+        return;
+    QMimeData* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(file)});
+    QDrag* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setPixmap(m_pixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    drag->exec(Qt::CopyAction);
+}
+
+} // namespace QMWidgets
