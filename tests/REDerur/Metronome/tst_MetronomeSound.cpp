@@ -107,11 +107,23 @@ private slots:
         feed(sound, 441);
         const qint64 t = MetronomeSound::now();
         sound.play(path, t);
-        const QVector<qint16> next = feed(sound, 2000);
+        const QVector<qint16> next = feed(sound, 4000);
         const int at = firstSound(next) + 441;
-        // 10 ms later than t, and t is 10 ms after sample 0.
-        QVERIFY2(qAbs(at - 882) <= 3, qPrintable(QString::number(at)));
+        // 40 ms later than t, and t is 10 ms after sample 0.
+        QVERIFY2(qAbs(at - 2205) <= 3, qPrintable(QString::number(at)));
         QCOMPARE(next.mid(at - 441, 4), QVector<qint16>(4, 5000));
+
+        // Moments 100 ms apart land 4410 samples apart, whatever the feeds
+        // in between told.
+        const qint64 later = MetronomeSound::now() + 50000000LL;
+        sound.play(path, later);
+        feed(sound, 300);
+        sound.play(path, later + 100000000LL);
+        const QVector<qint16> pair = feed(sound, 16000);
+        const int first = firstSound(pair);
+        const int second = firstSound(pair.mid(first + 4)) + first + 4;
+        QVERIFY(first >= 0 && second > first + 4);
+        QCOMPARE(second - first, 4410);
 
         sound.play(path, t - 1000000000LL);
         sound.play(path, t - 1000000000LL);

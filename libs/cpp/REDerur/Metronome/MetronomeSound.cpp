@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace REDerur {
 
@@ -18,12 +19,16 @@ constexpr int kRate = 44100;
 // to its sound.
 constexpr qint64 kBufferMs = 80;
 // From the moment a sound is given to the stream sample it starts at, on top
-// of the buffer: more than a beat's slot comes late, so that the sample has
-// not been handed out yet.
-constexpr qint64 kScheduleNs = 10 * 1000000LL;
+// of the buffer: more than a beat's slot comes late and than the sound server
+// grows the stream's buffer by under load, so that the sample has not been
+// handed out yet.
+constexpr qint64 kScheduleNs = 40 * 1000000LL;
 // How far back the earliest feed is looked for: long enough to hold a feed
-// that came right after the stream asked, short enough to follow a stall.
+// that came right after the stream asked.
 constexpr qint64 kAnchorWindowNs = 250 * 1000000LL;
+// How far the stream and the clock may part before the sounds follow the
+// stream: further than the feeds' own scatter under load.
+constexpr qint64 kRelockNs = 12 * 1000000LL;
 constexpr qint64 kMaxWavBytes = 10 * 2 * 2 * 48000 + 4096;
 // The level of a media player at its initial volume of 50.
 constexpr int kGainPercent = 50;
@@ -96,7 +101,13 @@ void MetronomeSound::play(const QString& path, qint64 atNs)
     qint64 anchor = m_feeds.front().anchor;
     for (const Feed& feed : m_feeds)
         anchor = std::min(anchor, feed.anchor);
-    const qint64 start = (atNs + kScheduleNs - anchor) * kRate / 1000000000LL;
+    // Moments a whole number of beats apart stay the same number of samples
+    // apart until the stream has truly moved against the clock.
+    if (!m_locked || std::abs(anchor - m_lockedAnchor) > kRelockNs) {
+        m_lockedAnchor = anchor;
+        m_locked = true;
+    }
+    const qint64 start = (atNs + kScheduleNs - m_lockedAnchor) * kRate / 1000000000LL;
     m_voices.append({samples, std::max(start, m_generated)});
 }
 

@@ -21,8 +21,10 @@ namespace REDerur {
 //
 // The stream is fed on the GUI thread; each feed tells which sample the
 // stream asks for at which moment on the monotonic clock, and the earliest
-// such moment over the last second fixes where a given moment falls in the
-// stream. Sounds overlap: one still sounding is never cut off by the next.
+// such moment over the last quarter second fixes where a given moment falls
+// in the stream. That place is kept while the estimate stays near it, so
+// sounds given a whole number of beats apart land exactly that many samples
+// apart. Sounds overlap: one still sounding is never cut off by the next.
 class MetronomeSound : public QIODevice
 {
     Q_OBJECT
@@ -71,6 +73,8 @@ private:
     QList<Voice> m_voices;
     std::deque<Feed> m_feeds;
     qint64 m_generated = 0; // samples handed to the stream
+    bool m_locked = false;
+    qint64 m_lockedAnchor = 0;
 };
 
 } // namespace REDerur
