@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "ScreenSize.h"
 
 #include "REDerur/ChordBaseView.h"
 #include "REDerur/ChordPhotoView.h"
@@ -487,6 +488,9 @@ void TestChordViews::photoFitted()
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     const int r = int(ratio);
+    // A normal desktop: the strips are the plain grey, whatever picture
+    // bundles the test happens to link.
+    ArpelioTest::ScreenSize screen(false);
     ChordPhotoView view;
     prepare(view, QStringLiteral("banjo"), Fingering{ -1, 2, 2, 2, 2 }, QStringLiteral("A"), size);
     QImage image(size * r, QImage::Format_RGB32);
