@@ -43,18 +43,18 @@ QPainterPath bowedOutline(const BowedShape& s)
     QPainterPath half;
     half.moveTo(0, top);
     if (s.shoulder > 0) {
-        // Sloping shoulders rise from the neck to the upper bout.
-        half.cubicTo(s.upper * 0.35, top, s.upper * 0.7, top + 0.08 * h, s.upper * 0.95, top + 0.2 * h);
-        half.cubicTo(s.upper * 1.05, top + 0.27 * h, s.upper, top + 0.33 * h, s.upper * 0.9, top + 0.36 * h);
+        // Sloping shoulders run down from the neck to the upper bout.
+        half.cubicTo(s.upper * 0.3, top, s.upper * 0.75, top + 0.1 * h, s.upper * 0.97, top + 0.22 * h);
+        half.cubicTo(s.upper * 1.03, top + 0.28 * h, s.upper * 0.98, top + 0.33 * h, s.upper * 0.99, top + 0.37 * h);
     } else {
-        half.cubicTo(s.upper * 0.7, top - 0.01 * h, s.upper * 1.02, top + 0.08 * h, s.upper, top + 0.2 * h);
-        half.cubicTo(s.upper * 0.99, top + 0.29 * h, s.upper * 0.95, top + 0.33 * h, s.upper * 0.9, top + 0.36 * h);
+        half.cubicTo(s.upper * 0.55, top, s.upper, top + 0.06 * h, s.upper, top + 0.19 * h);
+        half.cubicTo(s.upper, top + 0.29 * h, s.upper * 0.93, top + 0.33 * h, s.upper * 0.99, top + 0.37 * h);
     }
-    // The C-bout between two corners.
-    half.cubicTo(s.waist * 0.95, top + 0.4 * h, s.waist, top + 0.48 * h, s.waist * 1.02, top + 0.55 * h);
-    half.cubicTo(s.waist * 1.05, top + 0.6 * h, s.lower * 0.9, top + 0.6 * h, s.lower * 0.93, top + 0.63 * h);
-    half.cubicTo(s.lower * 1.02, top + 0.72 * h, s.lower * 1.02, top + 0.9 * h, s.lower * 0.7, top + 0.97 * h);
-    half.cubicTo(s.lower * 0.45, top + 1.01 * h, s.lower * 0.2, bottom, 0, bottom);
+    // Pointed corners around the C-bout.
+    half.cubicTo(s.waist * 1.02, top + 0.37 * h, s.waist * 0.98, top + 0.44 * h, s.waist, top + 0.5 * h);
+    half.cubicTo(s.waist * 1.02, top + 0.57 * h, s.waist * 1.08, top + 0.63 * h, s.lower * 0.95, top + 0.63 * h);
+    half.cubicTo(s.lower * 0.9, top + 0.67 * h, s.lower, top + 0.7 * h, s.lower, top + 0.8 * h);
+    half.cubicTo(s.lower, top + 0.94 * h, s.lower * 0.55, bottom, 0, bottom);
     return Look::symmetric(half);
 }
 
@@ -147,8 +147,8 @@ void drawBowed(QPainter& p, const BowedShape& s, double scale)
     QPainterPath tail;
     tail.moveTo(-2.6, tailTop);
     tail.lineTo(2.6, tailTop);
-    tail.lineTo(1.6, bottom - 0.03 * h);
-    tail.lineTo(-1.6, bottom - 0.03 * h);
+    tail.lineTo(1.6, bottom - 0.07 * h);
+    tail.lineTo(-1.6, bottom - 0.07 * h);
     tail.closeSubpath();
     p.setBrush(Look::keyBlack);
     p.drawPath(tail);
