@@ -1,56 +1,47 @@
 // The piano chord pictures, one pair per key string of the piano table (one
 // character per key class C to B, "0" pressed in either octave, "X" not):
 // "a_" + key string + ".png", the keyboard C3 to B4 with the chord's keys
-// marked, and "b_" + key string + ".png", the chord as tablature with one line
-// per octave and the note names where the keys lie. The upper quarter stays
+// coloured and named under it, and "b_" + key string + ".png", the chord as a
+// pianist reads it on a grand staff. Both spell the keys as the first chord of
+// the table with that key string reads them. The views fit the pictures into
+// about 260 x 125 pixels, so the texts are drawn large; the upper band stays
 // free for the chord name the views write over the picture.
 
+#include "Look.h"
 #include "PictureSet.h"
 
 #include "REDerur/_tables/PianoChordTable.h"
+#include "REDerur/_tables/PianoSpelling.h"
 
 #include <QDir>
 #include <QImage>
-#include <QMap>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 using REDerur::PianoChordTable;
+using REDerur::PianoSpelling;
+using Note = PianoSpelling::Note;
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 200;
-constexpr int kTop = 54; // below the name banner
+constexpr int kWidth = 800;
+constexpr int kHeight = 400;
+constexpr double kTop = 92; // below the name banner
 constexpr int kKeys = PianoChordTable::valuesPerChord;
 
-const char* const kNoteNames[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 // Position of each key class among the seven white keys of an octave; black
 // keys sit on the line between the white key named and the next one.
-const double kWhitePlace[12] = {0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 6, 6};
+const double kWhitePlace[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
 const bool kBlack[12] = {false, true, false, true, false, false, true, false, true, false, true, false};
+const char kLetters[] = "CDEFGAB";
 
-const QColor kMarkWhite(255, 196, 92);
-const QColor kMarkBlack(230, 126, 20);
-const QColor kInk(40, 40, 40);
-
-QString keyString(unsigned keys)
-{
-    QString text(12, QLatin1Char('X'));
-    for (int key = 0; key < kKeys; ++key) {
-        if (keys & (1u << key))
-            text[key % 12] = QLatin1Char('0');
-    }
-    return text;
-}
-
-QFont labelFont(int pixelSize)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
+const QColor kMarkWhite(255, 190, 80);
+const QColor kMarkBlack(226, 120, 16);
+const QColor kInk(30, 30, 30);
+const QColor kGrey(110, 110, 110);
 
 QImage whiteCanvas()
 {
@@ -59,17 +50,28 @@ QImage whiteCanvas()
     return image;
 }
 
-// Two octaves of keys, the pressed ones coloured and named.
-QImage drawKeyboard(unsigned keys)
+// "E" and a flat sign, "F" and a sharp, in the pictures' typeface.
+QString spelledName(const Note& note)
+{
+    QString text(QLatin1Char(kLetters[note.letter]));
+    const QChar sign = note.accidental < 0 ? QChar(0x266D) : QChar(0x266F);
+    for (int i = 0; i < std::abs(note.accidental); ++i)
+        text += sign;
+    return text;
+}
+
+// ---- "a_": the keyboard ----
+
+QImage drawKeyboard(unsigned keys, const std::vector<Note>& notes)
 {
     QImage image = whiteCanvas();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    const double left = 10, right = kWidth - 10, bottom = kHeight - 18;
+    const double left = 8, right = kWidth - 8, bottom = 316;
     const double whiteWidth = (right - left) / 14.0;
-    const double blackWidth = whiteWidth * 0.6, blackHeight = (bottom - kTop) * 0.6;
+    const double blackWidth = whiteWidth * 0.62, blackHeight = (bottom - kTop) * 0.6;
 
     auto keyRect = [&](int key) {
         const int keyClass = key % 12, octave = key / 12;
@@ -79,7 +81,6 @@ QImage drawKeyboard(unsigned keys)
         return QRectF(x, kTop, whiteWidth, bottom - kTop);
     };
 
-    p.setFont(labelFont(11));
     for (int pass = 0; pass < 2; ++pass) {
         const bool black = pass == 1;
         for (int key = 0; key < kKeys; ++key) {
@@ -87,92 +88,302 @@ QImage drawKeyboard(unsigned keys)
                 continue;
             const QRectF r = keyRect(key);
             const bool pressed = keys & (1u << key);
-            p.setPen(QPen(kInk, 1.2));
+            p.setPen(QPen(kInk, 2.4));
             p.setBrush(pressed ? (black ? kMarkBlack : kMarkWhite) : (black ? kInk : QColor(Qt::white)));
-            p.drawRoundedRect(r, 2, 2);
-            if (!pressed)
-                continue;
-            // A dot near the key's front edge and the note's name above it.
-            const double dot = black ? blackWidth * 0.55 : whiteWidth * 0.5;
-            const QPointF centre(r.center().x(), r.bottom() - dot);
-            p.setPen(Qt::NoPen);
-            p.setBrush(black ? QColor(Qt::white) : kInk);
-            p.drawEllipse(centre, dot / 2, dot / 2);
-            p.setPen(black ? QColor(Qt::white) : kInk);
-            const QRectF label(r.left() - 4, centre.y() - dot - 16, r.width() + 8, 14);
-            p.drawText(label, Qt::AlignCenter, QLatin1String(kNoteNames[key % 12]));
+            p.drawRoundedRect(r, 4, 4);
         }
     }
-    // The octave's first key named under the keyboard.
-    p.setPen(QColor(120, 120, 120));
-    p.setFont(labelFont(10));
+    // The octave's first key named on the key itself.
+    p.setFont(Look::font(34));
     for (int octave = 0; octave < 2; ++octave) {
         const QRectF r = keyRect(octave * 12);
-        p.drawText(QRectF(r.left() - 4, bottom + 2, r.width() + 8, 14), Qt::AlignCenter, QStringLiteral("C%1").arg(3 + octave));
+        p.setPen(kGrey);
+        p.drawText(QRectF(r.left(), r.bottom() - 42, r.width(), 38), Qt::AlignCenter, QStringLiteral("C%1").arg(3 + octave));
+    }
+
+    // The pressed keys' names under the keyboard, each under its key; a name
+    // that would touch the one before it steps down a row.
+    p.setFont(Look::font(44));
+    const QFontMetricsF metrics(p.font());
+    double lastRight[2] = {-1e9, -1e9};
+    for (const Note& note : notes) {
+        const QRectF r = keyRect(note.key);
+        const QString text = spelledName(note);
+        const double width = metrics.horizontalAdvance(text) + 8;
+        const int row = r.center().x() - width / 2 < lastRight[0] ? 1 : 0;
+        const QRectF box(r.center().x() - width / 2, bottom + 4 + row * 40, width, 50);
+        lastRight[row] = box.right();
+        p.setPen(QPen(kMarkBlack, 3));
+        p.drawLine(QPointF(r.center().x(), bottom - 2), QPointF(r.center().x(), box.top() + 6));
+        p.setPen(kInk);
+        p.drawText(box, Qt::AlignCenter, text);
     }
     return image;
 }
 
-// One line per octave, the upper octave on top, closed by a double bar at the
-// left; each pressed key's name stands on its octave's line where the key
-// lies within the octave.
-QImage drawTablature(unsigned keys)
+// ---- "b_": the grand staff ----
+
+// Glyphs in staff spaces: one unit is the distance between two staff lines,
+// y grows downwards.
+
+// The treble clef around its G line (y 0), the stem near x 0.
+QPainterPath trebleClef()
+{
+    QPainterPath line;
+    line.moveTo(0.32, 0.05);
+    line.cubicTo(0.30, -0.45, -0.35, -0.55, -0.55, -0.05);
+    line.cubicTo(-0.85, 0.6, -0.25, 1.1, 0.25, 1.05);
+    line.cubicTo(0.95, 1.0, 1.1, 0.1, 0.65, -0.45);
+    line.cubicTo(0.2, -1.0, -0.75, -1.45, -0.7, -2.55);
+    line.cubicTo(-0.65, -3.7, 0.35, -4.7, 0.58, -4.2);
+    line.cubicTo(0.8, -3.65, 0.25, -3.0, -0.05, -2.6);
+    line.lineTo(0.35, 2.1);
+    line.cubicTo(0.4, 2.8, -0.1, 3.05, -0.45, 2.85);
+    return line;
+}
+
+void drawTrebleClef(QPainter& p, const QPointF& gLine, double space)
+{
+    p.save();
+    p.translate(gLine);
+    p.scale(space, space);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 0.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(trebleClef());
+    // The heavy left side of the belly.
+    QPainterPath belly;
+    belly.moveTo(-0.2, -0.35);
+    belly.cubicTo(-0.65, -0.2, -0.72, 0.55, -0.2, 0.9);
+    p.setPen(QPen(kInk, 0.34, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(belly);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(-0.3, 2.65), 0.3, 0.3);
+    p.restore();
+}
+
+// The bass clef from its F line (y 0): a head on the line, a curve to the
+// right and down, and the two dots around the line.
+void drawBassClef(QPainter& p, const QPointF& fLine, double space)
+{
+    p.save();
+    p.translate(fLine);
+    p.scale(space, space);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(0.0, 0.0), 0.38, 0.38);
+    QPainterPath curve;
+    curve.moveTo(-0.3, -0.25);
+    curve.cubicTo(-0.1, -1.1, 1.55, -1.15, 1.6, 0.1);
+    curve.cubicTo(1.65, 1.3, 0.6, 2.2, -0.45, 2.75);
+    curve.cubicTo(0.75, 2.0, 1.25, 1.2, 1.2, 0.1);
+    curve.cubicTo(1.15, -0.75, 0.1, -0.95, -0.3, -0.25);
+    curve.closeSubpath();
+    p.drawPath(curve);
+    p.drawEllipse(QPointF(2.05, -0.5), 0.17, 0.17);
+    p.drawEllipse(QPointF(2.05, 0.5), 0.17, 0.17);
+    p.restore();
+}
+
+void drawAccidental(QPainter& p, const QPointF& centre, int accidental, double space)
+{
+    p.save();
+    p.translate(centre);
+    p.scale(space, space);
+    p.setBrush(Qt::NoBrush);
+    if (accidental > 1) {
+        // The double sharp: a small x.
+        p.setPen(QPen(kInk, 0.22, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(-0.32, -0.32), QPointF(0.32, 0.32));
+        p.drawLine(QPointF(-0.32, 0.32), QPointF(0.32, -0.32));
+    } else if (accidental == 1) {
+        p.setPen(QPen(kInk, 0.12, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(-0.18, -1.3), QPointF(-0.18, 1.2));
+        p.drawLine(QPointF(0.18, -1.2), QPointF(0.18, 1.3));
+        p.setPen(QPen(kInk, 0.3, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(-0.45, -0.32), QPointF(0.45, -0.5));
+        p.drawLine(QPointF(-0.45, 0.5), QPointF(0.45, 0.32));
+    } else {
+        const int flats = -accidental;
+        for (int i = 0; i < flats; ++i) {
+            const double x = (i - (flats - 1) / 2.0) * 0.62;
+            p.setPen(QPen(kInk, 0.14, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(x - 0.22, -1.8), QPointF(x - 0.22, 0.5));
+            QPainterPath bowl;
+            bowl.moveTo(x - 0.22, 0.5);
+            bowl.cubicTo(x + 0.55, 0.05, x + 0.45, -0.6, x - 0.22, -0.15);
+            p.setPen(QPen(kInk, 0.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(bowl);
+        }
+    }
+    p.restore();
+}
+
+// A whole note: an oval ring, thicker at the sides, tilted a little.
+void drawNoteHead(QPainter& p, const QPointF& centre, double space)
+{
+    p.save();
+    p.translate(centre);
+    p.scale(space, space);
+    QPainterPath head;
+    head.addEllipse(QPointF(0, 0), 0.78, 0.5);
+    QPainterPath hole;
+    QTransform tilt;
+    tilt.rotate(-35);
+    hole.addEllipse(QPointF(0, 0), 0.3, 0.44);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawPath(head.subtracted(tilt.map(hole)));
+    p.restore();
+}
+
+QImage drawStaff(const std::vector<Note>& notes)
 {
     QImage image = whiteCanvas();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
 
-    const double left = 40, right = kWidth - 20;
-    const double lineY[2] = {kTop + 100.0, kTop + 40.0}; // octave 3, octave 4
-    p.setPen(QPen(kInk, 2));
-    for (double y : lineY)
-        p.drawLine(QPointF(left, y), QPointF(right, y));
-    p.drawLine(QPointF(left, lineY[1]), QPointF(left, lineY[0]));
-    p.drawLine(QPointF(left + 5, lineY[1]), QPointF(left + 5, lineY[0]));
+    const double space = 21;
+    const double trebleTop = kTop + 18;            // F5 line
+    const double trebleBottom = trebleTop + 4 * space; // E4 line
+    const double bassTop = trebleBottom + 4 * space;   // A3 line
+    const double bassBottom = bassTop + 4 * space;     // G2 line
+    const double left = 70, right = kWidth - 40;
 
-    p.setFont(labelFont(13));
-    p.setPen(QColor(120, 120, 120));
-    for (int octave = 0; octave < 2; ++octave)
-        p.drawText(QRectF(0, lineY[octave] - 10, left - 6, 20), Qt::AlignRight | Qt::AlignVCenter, QString::number(3 + octave));
+    // Staff steps count diatonic letters from C0; a line every second step.
+    auto step = [](const Note& n) { return n.octave * 7 + n.letter; };
+    const int trebleBottomStep = 4 * 7 + 2; // E4
+    const int bassBottomStep = 2 * 7 + 4;   // G2
+    auto inTreble = [&](const Note& n) { return step(n) >= 4 * 7; }; // middle C and up
+    auto yOf = [&](const Note& n) {
+        return inTreble(n) ? trebleBottom - (step(n) - trebleBottomStep) * space / 2
+                           : bassBottom - (step(n) - bassBottomStep) * space / 2;
+    };
 
-    p.setFont(labelFont(16));
-    const double step = (right - left - 28) / 12.0;
-    for (int key = 0; key < kKeys; ++key) {
-        if (!(keys & (1u << key)))
-            continue;
-        const QPointF centre(left + 16 + (key % 12 + 0.5) * step, lineY[key / 12]);
-        const QRectF box(centre.x() - 17, centre.y() - 13, 34, 26);
-        p.setPen(QPen(kMarkBlack, 1.5));
-        p.setBrush(kBlack[key % 12] ? kMarkBlack : kMarkWhite);
-        p.drawRoundedRect(box, 6, 6);
-        p.setPen(kBlack[key % 12] ? QColor(Qt::white) : kInk);
-        p.drawText(box, Qt::AlignCenter, QLatin1String(kNoteNames[key % 12]));
+    p.setPen(QPen(kInk, 2.0));
+    for (int i = 0; i < 5; ++i) {
+        p.drawLine(QPointF(left, trebleTop + i * space), QPointF(right, trebleTop + i * space));
+        p.drawLine(QPointF(left, bassTop + i * space), QPointF(right, bassTop + i * space));
     }
+    // The system's line and brace on the left, a closing bar on the right.
+    p.setPen(QPen(kInk, 3.0));
+    p.drawLine(QPointF(left, trebleTop), QPointF(left, bassBottom));
+    p.drawLine(QPointF(right, trebleTop), QPointF(right, bassBottom));
+    {
+        QPainterPath brace;
+        const double x = left - 10, top = trebleTop, bottom = bassBottom, mid = (top + bottom) / 2;
+        brace.moveTo(x, top);
+        brace.cubicTo(x - 22, top + 30, x + 4, mid - 40, x - 18, mid);
+        brace.cubicTo(x + 4, mid + 40, x - 22, bottom - 30, x, bottom);
+        brace.cubicTo(x - 30, bottom - 30, x - 4, mid + 40, x - 22, mid);
+        brace.cubicTo(x - 4, mid - 40, x - 30, top + 30, x, top);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawPath(brace);
+    }
+    drawTrebleClef(p, QPointF(left + 42, trebleBottom - space), space);
+    drawBassClef(p, QPointF(left + 28, bassTop + space), space);
+
+    // The chord: whole notes in one column; of two notes a step apart, the
+    // upper one moves to the right of the column.
+    const double column = left + (right - left) * 0.62;
+    const double headWidth = 1.56 * space;
+    std::vector<Note> sorted = notes;
+    std::sort(sorted.begin(), sorted.end(), [&](const Note& a, const Note& b) { return step(a) < step(b); });
+    std::vector<double> xs(sorted.size(), column);
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        if (inTreble(sorted[i]) == inTreble(sorted[i - 1]) && step(sorted[i]) - step(sorted[i - 1]) == 1
+            && xs[i - 1] == column)
+            xs[i] = column + headWidth;
+    }
+
+    // Ledger lines for notes beyond a staff: middle C and the notes near it.
+    p.setPen(QPen(kInk, 2.0));
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const Note& n = sorted[i];
+        const int s = step(n);
+        const double ledgerLeft = column - headWidth * 0.8, ledgerRight = xs[i] + headWidth * 0.8;
+        if (inTreble(n)) {
+            for (int ledger = trebleBottomStep - 2; ledger >= s; ledger -= 2) {
+                const double y = trebleBottom - (ledger - trebleBottomStep) * space / 2;
+                p.drawLine(QPointF(ledgerLeft, y), QPointF(ledgerRight, y));
+            }
+        } else {
+            for (int ledger = bassBottomStep + 10; ledger <= s; ledger += 2) {
+                const double y = bassBottom - (ledger - bassBottomStep) * space / 2;
+                p.drawLine(QPointF(ledgerLeft, y), QPointF(ledgerRight, y));
+            }
+            for (int ledger = bassBottomStep - 2; ledger >= s; ledger -= 2) {
+                const double y = bassBottom - (ledger - bassBottomStep) * space / 2;
+                p.drawLine(QPointF(ledgerLeft, y), QPointF(ledgerRight, y));
+            }
+        }
+    }
+    for (size_t i = 0; i < sorted.size(); ++i)
+        drawNoteHead(p, QPointF(xs[i], yOf(sorted[i])), space);
+
+    // Accidentals left of the column, from the top down; one that would touch
+    // an accidental already placed within a sixth moves a column further left.
+    struct Sign
+    {
+        double y;
+        int accidental;
+        int column;
+    };
+    std::vector<Sign> signs;
+    for (size_t i = sorted.size(); i-- > 0;) {
+        const Note& n = sorted[i];
+        if (n.accidental == 0)
+            continue;
+        Sign sign{yOf(n), n.accidental, 0};
+        for (bool clash = true; clash;) {
+            clash = false;
+            for (const Sign& other : signs) {
+                if (other.column == sign.column && std::abs(other.y - sign.y) < 2.6 * space) {
+                    clash = true;
+                    ++sign.column;
+                    break;
+                }
+            }
+        }
+        signs.push_back(sign);
+    }
+    auto signWidth = [&](int accidental) { return accidental < -1 ? 1.45 * space : 1.0 * space; };
+    std::vector<double> columnRight;
+    double edge = column - headWidth * 0.5 - 0.3 * space;
+    for (int col = 0;; ++col) {
+        double width = 0;
+        for (const Sign& sign : signs) {
+            if (sign.column == col)
+                width = std::max(width, signWidth(sign.accidental));
+        }
+        if (width == 0)
+            break;
+        columnRight.push_back(edge);
+        edge -= width + 0.2 * space;
+    }
+    for (const Sign& sign : signs)
+        drawAccidental(p, QPointF(columnRight[sign.column] - signWidth(sign.accidental) / 2, sign.y), sign.accidental, space);
     return image;
 }
 
 QStringList generatePianoChordPictures(const QString& outputDir)
 {
-    // Chords sharing a key string share their pictures; should their keys
-    // differ, the pictures mark every key any of them presses.
-    QMap<QString, unsigned> keysOfString;
-    QStringList order;
-    for (int index = 0; index < PianoChordTable::chordCount; ++index) {
-        const unsigned keys = PianoChordTable::keys[index];
-        const QString name = keyString(keys);
-        if (!keysOfString.contains(name))
-            order.append(name);
-        keysOfString[name] |= keys;
-    }
+    // One pair per key string; the first chord with it gives its keys and
+    // their spelling (chords sharing a key string press the same keys).
     const QDir dir(outputDir);
     QStringList files;
-    for (const QString& name : order) {
+    for (int index = 0; index < PianoChordTable::chordCount; ++index) {
+        const std::string keyString = PianoSpelling::keyString(PianoChordTable::keys[index]);
+        if (PianoSpelling::decidingChord(keyString) != index)
+            continue;
+        const std::vector<Note> notes = PianoSpelling::spell(index);
+        const QString name = QString::fromStdString(keyString);
         const QString keyboard = QStringLiteral("a_") + name + QStringLiteral(".png");
-        const QString tablature = QStringLiteral("b_") + name + QStringLiteral(".png");
-        drawKeyboard(keysOfString.value(name)).save(dir.filePath(keyboard)); // a failed write is reported by the caller
-        drawTablature(keysOfString.value(name)).save(dir.filePath(tablature));
-        files << keyboard << tablature;
+        const QString staff = QStringLiteral("b_") + name + QStringLiteral(".png");
+        drawKeyboard(PianoChordTable::keys[index], notes).save(dir.filePath(keyboard)); // a failed write is reported by the caller
+        drawStaff(notes).save(dir.filePath(staff));
+        files << keyboard << staff;
     }
     return files;
 }
