@@ -227,7 +227,7 @@ void TestBanjoChordsMainPage::photographForEveryChord()
         const QString name = ChordPhotoView::photoFileName(QStringLiteral("banjo"), page.fingerings[index]);
         const QPixmap photo(ChordBaseView::chordPicturePath(name));
         QVERIFY2(!photo.isNull(), qPrintable(name));
-        QCOMPARE(photo.size(), QSize(256, 256));
+        QCOMPARE(photo.size(), QSize(512, 512));
         names.insert(name);
     }
     QCOMPARE(names.size(), 114);

@@ -433,7 +433,7 @@ void TestChordPages::balalaikaPhotographForEveryChord()
         const QString name = ChordPhotoView::photoFileName(QStringLiteral("balalaika"), open->fingerings()[index]);
         const QPixmap photo(ChordBaseView::chordPicturePath(name));
         QVERIFY2(!photo.isNull(), qPrintable(name));
-        QCOMPARE(photo.size(), QSize(256, 256));
+        QCOMPARE(photo.size(), QSize(512, 512));
         names.insert(name);
     }
     QVERIFY(names.contains(QStringLiteral("balalaika_504.jpg")));

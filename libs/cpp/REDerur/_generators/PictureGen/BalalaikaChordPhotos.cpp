@@ -17,16 +17,20 @@ constexpr int kStrings = 3;
 QImage drawChordPhoto(const int* values)
 {
     // Beech stained a warm red-brown; gut-coloured E strings beside a steel A.
-    static const FretboardPhoto neck({kStrings, 92.0, 86.0, 168.0, 178.0, QColor(128, 74, 40),
-                                      {1.9, 1.9, 1.3},
+    // A close view: the narrow neck fills the frame from edge to edge, frets 0
+    // to 6 in it, the fingertips as wide as the neck asks for.
+    static const FretboardPhoto neck({kStrings, 30.0, 20.0, 206.0, 222.0, QColor(128, 74, 40),
+                                      {3.6, 3.6, 2.6},
                                       {QColor(214, 200, 168), QColor(214, 200, 168), QColor(160, 160, 160)},
                                       -1,
-                                      1.5});
+                                      1.5,
+                                      700.0,
+                                      34.0});
     QImage image(FretboardPhoto::size, FretboardPhoto::size, QImage::Format_RGB32);
     neck.paintNeck(image);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
+        QPainter p;
+        FretboardPhoto::beginUnits(p, image);
         neck.paintStrings(p, QVector<double>(kStrings, 0.0));
     }
     neck.paintFingers(image, neck.placeFingers(values, 0));

@@ -22,7 +22,9 @@ const FretboardPhoto& banjoNeck()
                                       {1.4, 2.3, 1.7, 1.7, 1.4},
                                       QVector<QColor>(kStrings, QColor(150, 150, 150)),
                                       1, // the wound fourth string
-                                      2.5});
+                                      2.5,
+                                      600.0, // frets 0 to 7 in the frame, room for the muting thumb
+                                      19.0});
     return neck;
 }
 
@@ -45,12 +47,13 @@ void paintShortStringPeg(QPainter& p)
     p.drawEllipse(QPointF(x, y), 1.6, 1.6);
 }
 
-// A thumb from below that rests on the short string and keeps it silent.
+// A thumb from below that rests on the short string and keeps it silent,
+// its tip well inside the frame.
 FretboardPhoto::Finger mutingThumb()
 {
     const FretboardPhoto& neck = banjoNeck();
-    const double x = neck.fretX(kShortStringFret + 1) - 4;
-    return {QPointF(x, neck.stringY(0, x) - 2), QPointF(x + 30, FretboardPhoto::size + 40), 24.0};
+    const double x = neck.fretX(kShortStringFret + 1.5);
+    return {QPointF(x, neck.stringY(0, x) - 2), QPointF(x + 12, FretboardPhoto::extent + 40), 24.0};
 }
 
 QImage drawChordPhoto(const int* values)
@@ -59,8 +62,8 @@ QImage drawChordPhoto(const int* values)
     QImage image(FretboardPhoto::size, FretboardPhoto::size, QImage::Format_RGB32);
     neck.paintNeck(image);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
+        QPainter p;
+        FretboardPhoto::beginUnits(p, image);
         paintShortStringPeg(p);
         QVector<double> startX(kStrings, 0.0);
         startX[0] = neck.fretX(kShortStringFret) - 9; // the short string starts at its peg

@@ -14,8 +14,9 @@
 namespace {
 
 constexpr double kNutX = 30.0;
-constexpr double kScale = 745.0; // scale length in pixels: fret n lies at kScale * (1 - 2^(-n/12))
-constexpr int kSize = FretboardPhoto::size;
+constexpr double kSize = FretboardPhoto::extent;     // units across the photo
+constexpr int kPixels = FretboardPhoto::size;        // pixels across the photo
+constexpr int kPerUnit = FretboardPhoto::pixelsPerUnit;
 
 using Finger = FretboardPhoto::Finger;
 using Texture::blurred;
@@ -35,13 +36,14 @@ double along(double x)
 // Dark, out-of-focus surroundings with a warm light from the upper left.
 void paintSurroundings(QImage& image)
 {
-    for (int y = 0; y < kSize; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
+    for (int py = 0; py < kPixels; ++py) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = 0; px < kPixels; ++px) {
+            const double x = double(px) / kPerUnit, y = double(py) / kPerUnit;
             const double light = 1.0 - 0.55 * std::hypot(x - 40.0, y - 20.0) / 330.0;
             const double blotch = valueNoise(x, y, 48.0, 7) * 0.35 + 0.65;
             const double v = light * blotch;
-            line[x] = qRgb(int(58 * v), int(44 * v), int(36 * v));
+            line[px] = qRgb(int(58 * v), int(44 * v), int(36 * v));
         }
     }
 }
@@ -85,11 +87,12 @@ void paintFingerShadows(QImage& image, const QVector<Finger>& fingers)
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 150));
+        p.scale(kPerUnit, kPerUnit);
         for (const Finger& finger : fingers)
             p.drawPath(fingerShape(finger).translated(5, 6));
     }
     QPainter p(&image);
-    p.drawImage(0, 0, blurred(shadow, 3));
+    p.drawImage(0, 0, blurred(shadow, 3 * kPerUnit));
 }
 
 // The back of the hand beyond the far edge of the neck, out of focus, joining
@@ -110,6 +113,7 @@ void paintHand(QImage& image, const QVector<Finger>& fingers)
     {
         QPainter p(&hand);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(kPerUnit, kPerUnit);
         const QRectF back(left - 34, -60, right - left + 68, 100);
         QRadialGradient skin(back.center() + QPointF(-10, 10), back.width() * 0.7);
         skin.setColorAt(0.0, QColor(214, 150, 122));
@@ -119,7 +123,7 @@ void paintHand(QImage& image, const QVector<Finger>& fingers)
         p.drawEllipse(back);
     }
     QPainter p(&image);
-    p.drawImage(0, 0, blurred(hand, 4));
+    p.drawImage(0, 0, blurred(hand, 4 * kPerUnit));
 }
 
 void paintFinger(QPainter& p, const Finger& finger)
@@ -146,7 +150,7 @@ void paintFinger(QPainter& p, const Finger& finger)
     // Knuckle creases.
     p.setPen(QPen(QColor(140, 80, 62, 150), 1.0));
     for (double d : {34.0, 62.0}) {
-        const QPointF c = finger.tip + forward * d;
+        const QPointF c = finger.tip + forward * (d * finger.width / 19.0);
         p.drawLine(c - half * 0.55, c + half * 0.55);
         p.drawLine(c - half * 0.4 + forward * 2.5, c + half * 0.4 + forward * 2.5);
     }
@@ -185,7 +189,14 @@ FretboardPhoto::FretboardPhoto(const Neck& neck)
 
 double FretboardPhoto::fretX(double fret) const
 {
-    return kNutX + kScale * (1.0 - std::pow(2.0, -fret / 12.0));
+    return kNutX + m_neck.scaleLength * (1.0 - std::pow(2.0, -fret / 12.0));
+}
+
+void FretboardPhoto::beginUnits(QPainter& p, QImage& image)
+{
+    p.begin(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kPerUnit, kPerUnit);
 }
 
 double FretboardPhoto::topEdge(double x) const
@@ -213,21 +224,24 @@ void FretboardPhoto::paintNeck(QImage& image) const
     paintSurroundings(image);
 
     // The side of the neck below the board: a rounded wooden edge in shadow.
-    for (int x = 0; x < kSize; ++x) {
+    for (int px = 0; px < kPixels; ++px) {
+        const double x = double(px) / kPerUnit;
         const double bottom = bottomEdge(x);
-        for (int y = int(bottom); y < qMin(kSize, int(bottom + 16)); ++y) {
+        for (int py = int(bottom * kPerUnit); py < qMin(kPixels, int((bottom + 16) * kPerUnit)); ++py) {
+            const double y = double(py) / kPerUnit;
             const double t = (y - bottom) / 16.0;
             const double grain = valueNoise(x * 0.25, y * 2.0, 6.0, 11);
             const double v = (1.0 - t * 0.75) * (0.8 + 0.2 * grain);
-            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgb(int(120 * v), int(74 * v), int(42 * v));
+            reinterpret_cast<QRgb*>(image.scanLine(py))[px] = qRgb(int(120 * v), int(74 * v), int(42 * v));
         }
     }
 
     // The board: long, wavy grain running along the neck.
     const QColor& wood = m_neck.board;
-    for (int y = 0; y < kSize; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
+    for (int py = 0; py < kPixels; ++py) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = 0; px < kPixels; ++px) {
+            const double x = double(px) / kPerUnit, y = double(py) / kPerUnit;
             const double top = topEdge(x), bottom = bottomEdge(x);
             if (y < top || y >= bottom)
                 continue;
@@ -238,12 +252,12 @@ void FretboardPhoto::paintNeck(QImage& image) const
             const double shade = 0.82 + 0.18 * std::sin(across * M_PI); // rounded board catches more light in the middle
             const double light = 1.05 - 0.35 * along(x);
             const double v = shade * light * (0.72 + 0.16 * grain + 0.2 * streak);
-            line[x] = qRgb(qMin(255, int(wood.red() * v)), qMin(255, int(wood.green() * v)), qMin(255, int(wood.blue() * v)));
+            line[px] = qRgb(qMin(255, int(wood.red() * v)), qMin(255, int(wood.green() * v)), qMin(255, int(wood.blue() * v)));
         }
     }
 
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    QPainter p;
+    beginUnits(p, image);
     // A cream binding along both edges of the board.
     p.setPen(QPen(QColor(214, 198, 160), 2.0));
     p.drawLine(QPointF(kNutX, m_neck.topAtNut + 1), QPointF(kSize, m_neck.topAtEnd + 1));
@@ -328,7 +342,7 @@ QVector<FretboardPhoto::Finger> FretboardPhoto::placeFingers(const int* values, 
     if (barre) {
         const double x = fretX(lowest) - 0.42 * (fretX(lowest) - fretX(lowest - 1));
         const int lowestString = atLowest.first();
-        fingers.append({QPointF(x, stringY(lowestString, x) + 5), QPointF(x - 8, -30), 20.0});
+        fingers.append({QPointF(x, stringY(lowestString, x) + 5), QPointF(x - 8, -30), m_neck.fingerWidth + 1});
     }
 
     for (int fret = lowest; fret <= 12; ++fret) {
@@ -341,7 +355,8 @@ QVector<FretboardPhoto::Finger> FretboardPhoto::placeFingers(const int* values, 
             const double share = here.size() == 1 ? 0.62 : 0.42 + 0.4 * i / (here.size() - 1);
             const double x = fretX(fret - 1) + share * space;
             const double y = stringY(here[i], x);
-            fingers.append({QPointF(x, y), QPointF(x + 10 + 4 * i, -30), here[i] == m_neck.strings - 1 ? 18.0 : 19.0});
+            fingers.append({QPointF(x, y), QPointF(x + 10 + 4 * i, -30),
+                            here[i] == m_neck.strings - 1 ? m_neck.fingerWidth - 1 : m_neck.fingerWidth});
         }
     }
     return fingers;
@@ -352,8 +367,8 @@ void FretboardPhoto::paintFingers(QImage& image, QVector<Finger> fingers) const
     std::stable_sort(fingers.begin(), fingers.end(), [](const Finger& a, const Finger& b) { return a.tip.y() > b.tip.y(); });
     paintFingerShadows(image, fingers);
     paintHand(image, fingers);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    QPainter p;
+    beginUnits(p, image);
     for (const Finger& finger : fingers)
         paintFinger(p, finger);
 }
@@ -361,7 +376,7 @@ void FretboardPhoto::paintFingers(QImage& image, QVector<Finger> fingers) const
 void FretboardPhoto::finish(QImage& image, const int* values) const
 {
     // A touch of softness, as a lens gives it.
-    QImage soft = blurred(image, 1).convertToFormat(QImage::Format_RGB32);
+    QImage soft = blurred(image, kPerUnit).convertToFormat(QImage::Format_RGB32);
     {
         QPainter p(&image);
         p.setOpacity(0.4);
@@ -371,10 +386,10 @@ void FretboardPhoto::finish(QImage& image, const int* values) const
     quint32 seed = 17;
     for (int i = 0; i < m_neck.strings; ++i)
         seed = seed * 31 + quint32(values[i] + 2);
-    for (int y = 0; y < kSize; ++y) {
+    for (int y = 0; y < kPixels; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
-            const double d = std::hypot(x - kSize / 2.0, y - kSize / 2.0) / (kSize * 0.72);
+        for (int x = 0; x < kPixels; ++x) {
+            const double d = std::hypot(x - kPixels / 2.0, y - kPixels / 2.0) / (kPixels * 0.72);
             const double vignette = 1.0 - 0.45 * d * d;
             const double grain = (unitNoise(x, y, seed) - 0.5) * 10.0;
             const QRgb c = line[x];

@@ -16,7 +16,10 @@ class QPainter;
 class FretboardPhoto
 {
 public:
-    static constexpr int size = 256;
+    // The photo is drawn in units of a 256 square and written at 512 pixels.
+    static constexpr double extent = 256.0;
+    static constexpr int pixelsPerUnit = 2;
+    static constexpr int size = 512;
 
     struct Neck
     {
@@ -28,6 +31,8 @@ public:
         QVector<QColor> stringColours;
         int woundString;      // value position of a wound string, -1 for none
         double inlayPosition; // the string line (fractions between lines) the dots sit on
+        double scaleLength;   // fret n lies scaleLength * (1 - 2^(-n/12)) right of the nut
+        double fingerWidth;   // of a fingertip, in units
     };
 
     struct Finger
@@ -45,6 +50,8 @@ public:
     // Surroundings, the side of the neck, the board with its binding, the
     // headstock, the inlays and the frets with the nut; no strings.
     void paintNeck(QImage& image) const;
+    // A painter on the photo that draws in units.
+    static void beginUnits(QPainter& p, QImage& image);
     // Each string from its start (0 at the left edge) to the right edge.
     void paintStrings(QPainter& p, const QVector<double>& startX) const;
     // Where the fretted strings from firstPosition on are pressed: a barre of
