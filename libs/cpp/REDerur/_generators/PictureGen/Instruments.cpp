@@ -213,29 +213,36 @@ void guitar(const Pen& pen)
     pegs(pen, {{-6.4, 3.5}, {-6.4, 6.6}, {-6.4, 9.7}, {6.4, 3.5}, {6.4, 6.6}, {6.4, 9.7}}, 1.25);
 }
 
-constexpr double ukuleleHalf = 17.0;
+// A soprano ukulele: a narrow body with a shallow waist and nearly equal
+// bouts, a neck that is wide for the body and meets it at the twelfth fret,
+// a large sound hole, a tie-bar bridge, four strings and a small rounded head
+// with two pegs a side.
+constexpr double ukuleleHalf = 15.6;
 void ukulele(const Pen& pen)
 {
     QPainterPath half;
-    half.moveTo(0, 47);
-    half.cubicTo(8.5, 47, 13.2, 51, 13.2, 59);
-    half.cubicTo(13.2, 65, 10.6, 67, 11, 71.5);
-    half.cubicTo(11.4, 76, 16.8, 78, 16.8, 87);
-    half.cubicTo(16.8, 95.5, 9.5, 99.4, 0, 99.4);
+    half.moveTo(0, 54);
+    half.cubicTo(8.5, 54, 12.6, 57.5, 12.6, 64);
+    half.cubicTo(12.6, 69, 10.8, 71.5, 11.0, 75);
+    half.cubicTo(11.2, 79, 15.4, 81.5, 15.4, 88.5);
+    half.cubicTo(15.4, 96, 8.5, 99.5, 0, 99.5);
     body(pen, Look::symmetric(half), Look::koa);
 
-    soundhole(pen, QPointF(0, 64), 5.4);
-    neck(pen, 13, 52, 3.9, 4.5, Look::rosewood, 12);
-    bridge(pen, 87, 6.0, 2.8, Look::rosewood);
-    strings(pen, 4, 13, 87, 2.7, 3.3);
-    // A rounded crown on top of the head.
+    soundhole(pen, QPointF(0, 68.5), 5.0);
+    neck(pen, 15, 56, 3.4, 3.9, Look::rosewood, 12);
+    // The tie bar: a wide block with the saddle on it.
+    QPainterPath tieBar;
+    tieBar.addRoundedRect(QRectF(-7.2, 86.2, 14.4, 4.2), 1.2, 1.2);
+    pen.outlined(tieBar, QBrush(Look::rosewood), 0.8);
+    pen.line(QPointF(-4.6, 87.2), QPointF(4.6, 87.2), Look::ivory, 1.0);
+    strings(pen, 4, 15, 87.2, 2.4, 3.0);
     QPainterPath head;
-    head.moveTo(0, 0.8);
-    head.cubicTo(3.5, 0.8, 5.4, 1.6, 5.4, 4.5);
-    head.lineTo(4.3, 13);
-    head.lineTo(0, 13);
-    pen.outlined(Look::symmetric(head), QBrush(across(5.4, Look::mahogany)));
-    pegs(pen, {{-7.2, 5.2}, {-7.2, 9.8}, {7.2, 5.2}, {7.2, 9.8}}, 1.4);
+    head.moveTo(0, 0.6);
+    head.cubicTo(3.6, 0.6, 5.3, 2.0, 5.3, 5.0);
+    head.cubicTo(5.3, 9.0, 4.0, 12.0, 3.6, 15);
+    head.lineTo(0, 15);
+    pen.outlined(Look::symmetric(head), QBrush(across(5.3, Look::mahogany)));
+    pegs(pen, {{-7.0, 5.0}, {-6.6, 10.6}, {7.0, 5.0}, {6.6, 10.6}}, 1.5);
 }
 
 constexpr double mandolinHalf = 16.5;
@@ -485,7 +492,7 @@ void draw(QPainter& p, Kind kind, const QRectF& box, double outerScale)
     p.save();
     p.translate(box.center().x(), box.center().y() - 50 * unit);
     p.scale(unit, unit);
-    drawing(Pen{p, unit * outerScale, 100 * unit * outerScale >= 50});
+    drawing(Pen{p, unit * outerScale, 100 * unit * outerScale >= 40});
     p.restore();
 }
 

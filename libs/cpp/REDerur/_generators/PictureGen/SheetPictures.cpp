@@ -59,7 +59,9 @@ void drawItem(QPainter& p, Kind kind, State state)
         Instruments::drawKeyboard(p, QRectF(8, 17, 48, 30), 7);
         return;
     }
-    Look::drawFitted(p, QRectF(4, 4, 56, 56), [kind](QPainter& q, double scale) {
+    // The ukulele is the smallest of the stringed instruments and looks it.
+    const QRectF box = kind == Kind::Ukulele ? QRectF(11, 11, 42, 42) : QRectF(4, 4, 56, 56);
+    Look::drawFitted(p, box, [kind](QPainter& q, double scale) {
         q.rotate(40);
         Instruments::draw(q, kind, QRectF(-50, -50, 100, 100), scale);
     });
