@@ -1,0 +1,136 @@
+#include "vCardParam.h"
+
+#include "vCardText.h"
+
+#include <QStringList>
+
+vCardParam::vCardParam()
+    : m_group(GroupNone)
+{
+}
+
+vCardParam::vCardParam(const QString& value, int group)
+    : m_group(group)
+    , m_value(value)
+{
+}
+
+int vCardParam::group() const
+{
+    return m_group;
+}
+
+QString vCardParam::value() const
+{
+    return m_value;
+}
+
+bool vCardParam::isValid() const
+{
+    return !m_value.isEmpty();
+}
+
+bool vCardParam::operator==(const vCardParam& other) const
+{
+    return m_group == other.m_group && m_value == other.m_value;
+}
+
+bool vCardParam::operator!=(const vCardParam& other) const
+{
+    return !(*this == other);
+}
+
+namespace {
+
+const QString pair = QStringLiteral("%1=%2");
+
+// The version-2.1 text of one parameter, before upper-casing.
+QString plainText(const vCardParam& param)
+{
+    switch (param.group()) {
+    case vCardParam::GroupEncoding:
+        return pair.arg(QStringLiteral("ENCODING"), param.value());
+    case vCardParam::GroupCharset:
+        return pair.arg(QStringLiteral("CHARSET"), param.value());
+    default:
+        return param.value();
+    }
+}
+
+} // namespace
+
+QByteArray vCardParam::toByteArray(int version) const
+{
+    QString text;
+    if (version == Version21)
+        text = plainText(*this);
+    else if (version == Version30)
+        text = m_group == GroupType ? pair.arg(QStringLiteral("TYPE"), m_value) : plainText(*this);
+    else
+        return QByteArray();
+    return vCardText::oneLine(text.toUpper()).toUtf8();
+}
+
+QByteArray vCardParam::toByteArray(const vCardParamList& params, int version)
+{
+    // A parameter that writes no text is left out: it would only leave an
+    // empty item, which reading skips.
+    QStringList parts;
+    if (version == Version21) {
+        for (const vCardParam& param : params) {
+            const QString text = plainText(param);
+            if (!text.isEmpty())
+                parts << text;
+        }
+    } else if (version == Version30) {
+        QStringList encodings;
+        QStringList charsets;
+        QStringList types;
+        for (const vCardParam& param : params) {
+            const QString text = plainText(param);
+            switch (param.group()) {
+            case GroupEncoding:
+                encodings << text;
+                break;
+            case GroupCharset:
+                charsets << text;
+                break;
+            case GroupType:
+                types << text;
+                break;
+            default:
+                if (!text.isEmpty())
+                    parts << text;
+            }
+        }
+        parts << charsets << encodings;
+        if (!types.isEmpty())
+            parts.prepend(pair.arg(QStringLiteral("TYPE"), types.join(QLatin1Char(','))));
+    } else {
+        return QByteArray();
+    }
+    return vCardText::oneLine(parts.join(QLatin1Char(';')).toUpper()).toUtf8();
+}
+
+vCardParamList vCardParam::fromByteArray(const QByteArray& data)
+{
+    vCardParamList params;
+    const QStringList items = vCardText::decode(data).simplified().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // Blanks around an item or a type are not part of its value; kept, they
+    // would move between items when the line is written and read again.
+    for (const QString& untrimmed : items) {
+        const QString item = untrimmed.trimmed();
+        if (item.startsWith(QLatin1String("TYPE"), Qt::CaseInsensitive)) {
+            const QStringList types = item.mid(5).split(QLatin1Char(','));
+            for (const QString& type : types)
+                params << vCardParam(type.trimmed(), GroupType);
+        } else if (item.startsWith(QLatin1String("ENCODING"), Qt::CaseInsensitive)) {
+            params << vCardParam(item.mid(9).trimmed(), GroupEncoding);
+        } else if (item.startsWith(QLatin1String("CHARSET"), Qt::CaseInsensitive)) {
+            params << vCardParam(item.mid(8).trimmed(), GroupCharset);
+        } else if (!item.isEmpty()) {
+            params << vCardParam(item, GroupNone);
+        }
+    }
+    return params;
+}

@@ -1,0 +1,145 @@
+#include "vCardProperty.h"
+
+#include "vCardText.h"
+
+vCardProperty::vCardProperty() = default;
+
+vCardProperty::vCardProperty(const QString& name, const QString& value, const vCardParamList& params)
+    : m_name(name)
+    , m_values(value.split(QLatin1Char(';')))
+    , m_params(params)
+{
+}
+
+vCardProperty::vCardProperty(const QString& name, const QStringList& values, const vCardParamList& params)
+    : m_name(name)
+    , m_values(values)
+    , m_params(params)
+{
+}
+
+vCardProperty::vCardProperty(const QString& name, const QString& value, const QString& params)
+    : vCardProperty(name, value, vCardParam::fromByteArray(params.toUtf8()))
+{
+}
+
+vCardProperty::vCardProperty(const QString& name, const QStringList& values, const QString& params)
+    : vCardProperty(name, values, vCardParam::fromByteArray(params.toUtf8()))
+{
+}
+
+QString vCardProperty::name() const
+{
+    return m_name;
+}
+
+QStringList vCardProperty::values() const
+{
+    return m_values;
+}
+
+vCardParamList vCardProperty::params() const
+{
+    return m_params;
+}
+
+QString vCardProperty::value() const
+{
+    return m_values.join(QLatin1Char(';'));
+}
+
+bool vCardProperty::isValid() const
+{
+    if (m_name.isEmpty() || m_values.isEmpty())
+        return false;
+    for (const vCardParam& param : m_params) {
+        if (!param.isValid())
+            return false;
+    }
+    return true;
+}
+
+bool vCardProperty::operator==(const vCardProperty& other) const
+{
+    return m_name == other.m_name && m_values == other.m_values;
+}
+
+bool vCardProperty::operator!=(const vCardProperty& other) const
+{
+    return !(*this == other);
+}
+
+QByteArray vCardProperty::toByteArray(int version) const
+{
+    if (version != vCardParam::Version21 && version != vCardParam::Version30)
+        return QByteArray();
+    QByteArray line = vCardText::oneLine(m_name.toUpper()).toUtf8();
+    const QByteArray params = vCardParam::toByteArray(m_params, version);
+    if (!params.isEmpty())
+        line += ';' + params;
+    line += ':';
+    line += vCardText::joinEscaped(m_values).toUtf8();
+    return line;
+}
+
+vCardPropertyList vCardProperty::fromByteArray(const QByteArray& data)
+{
+    vCardPropertyList properties;
+    const QStringList lines = vCardText::decode(data).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            continue;
+        QStringList head = line.left(colon).split(QLatin1Char(';'));
+        const QString name = head.takeFirst();
+        if (vCardText::isCardLine(name))
+            continue;
+        const vCardParamList params = vCardParam::fromByteArray(head.join(QLatin1Char(';')).toUtf8());
+        properties << vCardProperty(name, vCardText::splitUnescaped(line.mid(colon + 1)), params);
+    }
+    return properties;
+}
+
+vCardProperty vCardProperty::birthdayProperty(const QDate& birthday, const vCardParamList& params)
+{
+    return vCardProperty(QStringLiteral("BDAY"), QStringList(birthday.toString(QStringLiteral("yyyy-MM-dd"))), params);
+}
+
+vCardProperty vCardProperty::birthdayProperty(const QDateTime& birthday, const vCardParamList& params)
+{
+    // The Z promises UTC.
+    const QString text = birthday.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'hh:mm:ss'Z'"));
+    return vCardProperty(QStringLiteral("BDAY"), QStringList(text), params);
+}
+
+vCardProperty vCardProperty::organizationProperty(const QString& organization, const QStringList& units,
+                                                  const vCardParamList& params)
+{
+    return vCardProperty(QStringLiteral("ORG"), QStringList(organization) + units, params);
+}
+
+vCardProperty vCardProperty::nameProperty(const QString& givenName, const QString& familyName,
+                                          const QString& additionalNames, const QString& prefixes,
+                                          const QString& suffixes, const vCardParamList& params)
+{
+    return vCardProperty(QStringLiteral("N"), QStringList{familyName, givenName, additionalNames, prefixes, suffixes},
+                         params);
+}
+
+vCardProperty vCardProperty::addressProperty(const QString& street, const QString& locality, const QString& region,
+                                             const QString& postalCode, const QString& country,
+                                             const QString& postOfficeBox, const QString& extendedAddress,
+                                             const vCardParamList& params)
+{
+    return vCardProperty(QStringLiteral("ADR"),
+                         QStringList{postOfficeBox, extendedAddress, street, locality, region, postalCode, country},
+                         params);
+}
+
+vCardProperty vCardProperty::geoProperty(double latitude, double longitude, const vCardParamList& params)
+{
+    return vCardProperty(QStringLiteral("GEO"), QStringList{QString::number(latitude), QString::number(longitude)},
+                         params);
+}

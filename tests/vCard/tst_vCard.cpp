@@ -1,0 +1,319 @@
+#include "TestMain.h"
+#include "ChildProcess.h"
+#include "VCardRoundTrip.h"
+
+#include "vCard/vCard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QStringList names(const vCard& card)
+{
+    QStringList result;
+    const vCardPropertyList properties = card.properties();
+    for (const vCardProperty& property : properties)
+        result << property.name();
+    return result;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+} // namespace
+
+class TestvCard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyCard();
+    void writeBothVersions();
+    void twoCards();
+    void crlfReadsLikeLf();
+    void folding_data();
+    void folding();
+    void groups_data();
+    void groups();
+    void framing_data();
+    void framing();
+    void roundTrip();
+    void findProperty();
+    void saveAndLoad();
+    void saveToDeviceThatIsFull();
+    void failedWriteKeepsOldFile();
+    void unreadableFiles();
+    void corpusRoundTrip();
+};
+
+void TestvCard::emptyCard()
+{
+    const vCard card;
+    QCOMPARE(card.toByteArray(0), QByteArray("BEGIN:VCARD\nVERSION:2.1\nEND:VCARD"));
+    QCOMPARE(card.toByteArray(1), QByteArray("BEGIN:VCARD\nVERSION:3.0\nEND:VCARD"));
+    QCOMPARE(card.toByteArray(2), QByteArray());
+    QVERIFY(!card.isValid());
+    QCOMPARE(card.count(), 0);
+}
+
+void TestvCard::writeBothVersions()
+{
+    vCard card;
+    card.addProperty(vCardProperty::nameProperty("John", "Doe"));
+    card.addProperties({vCardProperty("tel", "555", vCardParamList{vCardParam("home", vCardParam::GroupType)}),
+                        vCardProperty("NOTE", "a;b")});
+    QVERIFY(card.isValid());
+    QCOMPARE(card.count(), 3);
+    QCOMPARE(card.toByteArray(0),
+             QByteArray("BEGIN:VCARD\nVERSION:2.1\nN:Doe;John;;;\nTEL;HOME:555\nNOTE:a;b\nEND:VCARD"));
+    QCOMPARE(card.toByteArray(1),
+             QByteArray("BEGIN:VCARD\nVERSION:3.0\nN:Doe;John;;;\nTEL;TYPE=HOME:555\nNOTE:a;b\nEND:VCARD"));
+    card.addProperty(vCardProperty("FN", QStringList()));
+    QVERIFY(!card.isValid());
+}
+
+void TestvCard::twoCards()
+{
+    const QByteArray text = "noise before\n"
+                            "BEGIN:VCARD\nVERSION:2.1\nFN:One\nTEL:1\nEND:VCARD\n"
+                            "between:cards\n"
+                            "BEGIN:VCARD\nVERSION:3.0\nFN:Two\nEMAIL:t@w.o\nNOTE:x\nEND:VCARD\n"
+                            "END:VCARD\n";
+    const vCardList cards = vCard::fromByteArray(text);
+    QCOMPARE(cards.size(), 2);
+    QCOMPARE(names(cards.at(0)), (QStringList{"FN", "TEL"}));
+    QCOMPARE(names(cards.at(1)), (QStringList{"FN", "EMAIL", "NOTE"}));
+    QCOMPARE(cards.at(1).property("FN").value(), QStringLiteral("Two"));
+}
+
+void TestvCard::crlfReadsLikeLf()
+{
+    const QByteArray lf = "BEGIN:VCARD\nVERSION:3.0\nN:Doe;John;;;\nNOTE:a\\nb\nPHOTO:AA\n BB\nEND:VCARD\n";
+    QByteArray crlf = lf;
+    crlf.replace("\n", "\r\n");
+    const vCardList fromLf = vCard::fromByteArray(lf);
+    const vCardList fromCrlf = vCard::fromByteArray(crlf);
+    QCOMPARE(fromLf.size(), 1);
+    QCOMPARE(fromCrlf.size(), 1);
+    QCOMPARE(fromCrlf.first().toByteArray(1), fromLf.first().toByteArray(1));
+    QCOMPARE(fromCrlf.first().property("PHOTO").value(), QStringLiteral("AABB"));
+}
+
+void TestvCard::folding_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("photo over two lines")
+        << QByteArray("PHOTO;ENCODING=b:AAAA\n BBBB\n CCCC\n") << QStringList{"PHOTO"} << QStringList{"AAAABBBBCCCC"};
+    QTest::newRow("second photo in a row")
+        << QByteArray("PHOTO:AA\n BB\nPHOTO:CC\n DD\n") << QStringList{"PHOTO", "PHOTO"} << QStringList{"AABB", "CCDD"};
+    QTest::newRow("tab") << QByteArray("NOTE:one\n\ttwo\n") << QStringList{"NOTE"} << QStringList{"onetwo"};
+    QTest::newRow("any property, blank kept before the fold")
+        << QByteArray("NOTE:one \n  two\nFN:x\n") << QStringList{"NOTE", "FN"} << QStringList{"one two", "x"};
+    QTest::newRow("folded inside the name")
+        << QByteArray("TE\n L;HOME:1\n") << QStringList{"TEL"} << QStringList{"1"};
+    QTest::newRow("folded last line") << QByteArray("FN:a\n b") << QStringList{"FN"} << QStringList{"ab"};
+    QTest::newRow("empty line ends nothing")
+        << QByteArray("FN:a\n\n b\n") << QStringList{"FN"} << QStringList{"a"};
+}
+
+void TestvCard::folding()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, values);
+    const QByteArray text = "BEGIN:VCARD\nVERSION:2.1\n" + body + (body.endsWith('\n') ? "" : "\n") + "END:VCARD";
+    const vCardList cards = vCard::fromByteArray(text);
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(::names(cards.first()), names);
+    QStringList read;
+    const vCardPropertyList properties = cards.first().properties();
+    for (const vCardProperty& property : properties)
+        read << property.value();
+    QCOMPARE(read, values);
+}
+
+void TestvCard::groups_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("numbered group") << QByteArray("item1.TEL:123") << "TEL";
+    QTest::newRow("capital group") << QByteArray("ITEM22.EMAIL:123") << "EMAIL";
+    QTest::newRow("groups in a row") << QByteArray("item1.item2.TEL:123") << "TEL";
+    QTest::newRow("mixed case") << QByteArray("Item3.TEL:123") << "TEL";
+    QTest::newRow("no number") << QByteArray("item.TEL:123") << "item.TEL";
+    QTest::newRow("letters") << QByteArray("itemA.TEL:123") << "itemA.TEL";
+    QTest::newRow("dot only in value") << QByteArray("item1:a.b") << "item1";
+}
+
+void TestvCard::groups()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, name);
+    const vCardList cards = vCard::fromByteArray("BEGIN:VCARD\n" + line + "\nEND:VCARD");
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(names(cards.first()), QStringList{name});
+}
+
+void TestvCard::framing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<int>("properties");
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "BEGIN:VCARD\nFN:a\nEND:VCARD") << 1 << 1;
+    QTest::newRow("small letters") << QByteArray("begin:vcard\nFN:a\nend:vcard\n") << 1 << 1;
+    QTest::newRow("blanks around begin") << QByteArray("  BEGIN:VCARD \nFN:a\nEND:VCARD") << 1 << 1;
+    QTest::newRow("end folded into the line before") << QByteArray("BEGIN:VCARD\nFN:a\n END:VCARD") << 0 << 0;
+    QTest::newRow("never closed") << QByteArray("BEGIN:VCARD\nFN:a\n") << 0 << 0;
+    QTest::newRow("second begin adds nothing") << QByteArray("BEGIN:VCARD\nBEGIN:VCARD\nFN:a\nEND:VCARD") << 1 << 1;
+    QTest::newRow("malformed lines skipped") << QByteArray("BEGIN:VCARD\nno colon\nVERSION:2.1\n:x\nEND:VCARD") << 1 << 1;
+    QTest::newRow("NUL ends a line") << QByteArray("BEGIN:VCARD\nFN:a\0b\nEND:VCARD", 28) << 1 << 1;
+    QTest::newRow("empty") << QByteArray() << 0 << 0;
+}
+
+void TestvCard::framing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, cards);
+    QFETCH(int, properties);
+    const vCardList read = vCard::fromByteArray(text);
+    QCOMPARE(read.size(), cards);
+    if (cards)
+        QCOMPARE(read.first().count(), properties);
+}
+
+void TestvCard::roundTrip()
+{
+    vCard card;
+    card.addProperty(vCardProperty::nameProperty(QString::fromUtf8("Jürgen"), "O'Neil", "", "Dr.", ""));
+    card.addProperty(vCardProperty("tel", "+1  555", vCardParamList{vCardParam("home", vCardParam::GroupType),
+                                                                      vCardParam("voice", vCardParam::GroupType)}));
+    card.addProperty(vCardProperty("note", QStringList{"a;b,c\\d\ne", "END:VCARD"},
+                                   vCardParamList{vCardParam("utf-8", vCardParam::GroupCharset)}));
+    card.addProperty(vCardProperty::birthdayProperty(QDate(1970, 1, 1)));
+
+    for (int version : {0, 1}) {
+        const vCardList back = vCard::fromByteArray(card.toByteArray(version));
+        QCOMPARE(back.size(), 1);
+        const vCardPropertyList read = back.first().properties();
+        QCOMPARE(names(back.first()), (QStringList{"N", "TEL", "NOTE", "BDAY"}));
+        QCOMPARE(read.at(0).values(), card.properties().at(0).values());
+        QCOMPARE(read.at(1).value(), QStringLiteral("+1 555")); // white space runs become one blank
+        QCOMPARE(read.at(2).values(), card.properties().at(2).values());
+        const vCardParamList types = read.at(1).params();
+        const int group = version == 0 ? vCardParam::GroupNone : vCardParam::GroupType;
+        QCOMPARE(types, (vCardParamList{vCardParam("HOME", group), vCardParam("VOICE", group)}));
+        QCOMPARE(read.at(2).params(), vCardParamList{vCardParam("UTF-8", vCardParam::GroupCharset)});
+    }
+}
+
+void TestvCard::findProperty()
+{
+    const vCardParamList home{vCardParam("HOME", vCardParam::GroupType)};
+    const vCardParamList homeVoice{vCardParam("HOME", vCardParam::GroupType), vCardParam("VOICE", vCardParam::GroupType)};
+    const vCardParamList voiceHome{homeVoice.at(1), homeVoice.at(0)};
+    const vCard card(vCardPropertyList{vCardProperty("TEL", "1", home), vCardProperty("TEL", "2", homeVoice)});
+
+    QCOMPARE(card.property("TEL").value(), QStringLiteral("1"));
+    QCOMPARE(card.property("TEL", home, true).value(), QStringLiteral("1"));
+    QCOMPARE(card.property("TEL", homeVoice, true).value(), QStringLiteral("2"));
+    QVERIFY(!card.contains("TEL", voiceHome, true)); // strict: same order
+    QCOMPARE(card.property("TEL", voiceHome, false).value(), QStringLiteral("2"));
+    QCOMPARE(card.property("TEL", home, false).value(), QStringLiteral("1"));
+    QVERIFY(!card.contains("TEL", {vCardParam("WORK", vCardParam::GroupType)}, false));
+    QVERIFY(!card.contains("tel"));
+    QCOMPARE(card.property("FN").name(), QString());
+    QVERIFY(card.contains(vCardProperty("TEL", "2")));
+    QVERIFY(!card.contains(vCardProperty("TEL", "3")));
+}
+
+void TestvCard::saveAndLoad()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("card.vcf");
+    vCard card(vCardPropertyList{vCardProperty("FN", QString::fromUtf8("Zoë")), vCardProperty("NOTE", "x\ny")});
+    QVERIFY(card.saveToFile(path));
+    QCOMPARE(readAll(path), card.toByteArray(0)); // always 2.1
+    const vCardList back = vCard::fromFile(path);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.first().property("NOTE").value(), QStringLiteral("x\ny"));
+    QCOMPARE(back.first().property("FN").value(), QString::fromUtf8("Zoë"));
+    // Saving again replaces the contents.
+    QVERIFY(vCard().saveToFile(path));
+    QCOMPARE(readAll(path), vCard().toByteArray(0));
+}
+
+void TestvCard::saveToDeviceThatIsFull()
+{
+    if (!QFile::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    vCard card(vCardPropertyList{vCardProperty("FN", "a")});
+    QVERIFY(!card.saveToFile("/dev/full"));
+    QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
+}
+
+void TestvCard::failedWriteKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("card.vcf");
+    const QByteArray old = "BEGIN:VCARD\nFN:old\nEND:VCARD";
+    QVERIFY(writeAll(path, old));
+    // A file size limit makes the write fail part way, as a full disk does.
+    const ChildOutcome outcome = runInChild(
+        [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{4096, RLIM_INFINITY};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                std::_Exit(3);
+            vCard big(vCardPropertyList{vCardProperty("NOTE", QString(20000, QLatin1Char('x')))});
+            std::_Exit(big.saveToFile(path) ? 1 : 0);
+        },
+        20);
+    QVERIFY(outcome.exited);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"card.vcf"}); // no partial file left
+}
+
+void TestvCard::unreadableFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(vCard::fromFile(dir.filePath("missing.vcf")).isEmpty());
+    QVERIFY(vCard::fromFile(dir.path()).isEmpty());
+    QVERIFY(!vCard().saveToFile(dir.filePath("no/such/folder/card.vcf")));
+    QVERIFY(!vCard().saveToFile(dir.path()));
+}
+
+// The hand-written cards the fuzzer starts from, and every input it ever
+// found a fault with, must survive the writer.
+void TestvCard::corpusRoundTrip()
+{
+    const QDir corpus(QStringLiteral(VCARD_CORPUS_DIR));
+    const QStringList files = corpus.entryList(QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QString& name : files) {
+        const QByteArray data = readAll(corpus.filePath(name));
+        const QString fault = vCardRoundTripFault(data);
+        QVERIFY2(fault.isEmpty(), qPrintable(name + ": " + fault));
+    }
+    QCOMPARE(vCard::fromFile(corpus.filePath("two_cards_folded.vcf")).size(), 2);
+}
+
+ARPELIO_TEST_MAIN(TestvCard)
+
+#include "tst_vCard.moc"

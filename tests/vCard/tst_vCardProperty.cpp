@@ -1,0 +1,268 @@
+#include "TestMain.h"
+
+#include "vCard/MBool.h"
+#include "vCard/vCardProperty.h"
+
+Q_DECLARE_METATYPE(vCardParamList)
+Q_DECLARE_METATYPE(vCardProperty)
+
+class TestvCardProperty : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paramText_data();
+    void paramText();
+    void paramPart_data();
+    void paramPart();
+    void readParams_data();
+    void readParams();
+    void writeLine_data();
+    void writeLine();
+    void birthdayInUtc();
+    void readLine_data();
+    void readLine();
+    void escapingRoundTrip_data();
+    void escapingRoundTrip();
+    void validity_data();
+    void validity();
+    void equalityIgnoresParams();
+    void mbool();
+};
+
+void TestvCardProperty::paramText_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("type 2.1") << int(vCardParam::GroupType) << "home" << 0 << QByteArray("HOME");
+    QTest::newRow("type 3.0") << int(vCardParam::GroupType) << "home" << 1 << QByteArray("TYPE=HOME");
+    QTest::newRow("charset 2.1") << int(vCardParam::GroupCharset) << "utf-8" << 0 << QByteArray("CHARSET=UTF-8");
+    QTest::newRow("charset 3.0") << int(vCardParam::GroupCharset) << "utf-8" << 1 << QByteArray("CHARSET=UTF-8");
+    QTest::newRow("encoding 3.0") << int(vCardParam::GroupEncoding) << "b" << 1 << QByteArray("ENCODING=B");
+    QTest::newRow("none 3.0") << int(vCardParam::GroupNone) << "pref" << 1 << QByteArray("PREF");
+    QTest::newRow("unknown group") << 17 << "x-odd" << 1 << QByteArray("X-ODD");
+    QTest::newRow("version 2") << int(vCardParam::GroupType) << "home" << 2 << QByteArray();
+    QTest::newRow("not ASCII") << int(vCardParam::GroupNone) << QString::fromUtf8("straße") << 0 << QString::fromUtf8("STRASSE").toUtf8();
+}
+
+void TestvCardProperty::paramText()
+{
+    QFETCH(int, group);
+    QFETCH(QString, value);
+    QFETCH(int, version);
+    QFETCH(QByteArray, text);
+    QCOMPARE(vCardParam(value, group).toByteArray(version), text);
+}
+
+void TestvCardProperty::paramPart_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("2.1 in list order") << 0 << QByteArray("ENCODING=QUOTED-PRINTABLE;HOME;X-CUSTOM;CHARSET=UTF-8;WORK");
+    QTest::newRow("3.0 types first") << 1 << QByteArray("TYPE=HOME,WORK;X-CUSTOM;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE");
+    QTest::newRow("version 5") << 5 << QByteArray();
+}
+
+void TestvCardProperty::paramPart()
+{
+    QFETCH(int, version);
+    QFETCH(QByteArray, text);
+    const vCardParamList params{
+        vCardParam(QStringLiteral("quoted-printable"), vCardParam::GroupEncoding),
+        vCardParam(QStringLiteral("home"), vCardParam::GroupType),
+        vCardParam(QStringLiteral("x-custom")),
+        vCardParam(QStringLiteral("utf-8"), vCardParam::GroupCharset),
+        vCardParam(QStringLiteral("work"), vCardParam::GroupType),
+    };
+    QCOMPARE(vCardParam::toByteArray(params, version), text);
+}
+
+void TestvCardProperty::readParams_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<vCardParamList>("params");
+    QTest::newRow("types with an empty one")
+        << QByteArray("type=work,,cell")
+        << vCardParamList{vCardParam("work", vCardParam::GroupType), vCardParam("", vCardParam::GroupType),
+                          vCardParam("cell", vCardParam::GroupType)};
+    QTest::newRow("bare types of 2.1")
+        << QByteArray("HOME;;VOICE") << vCardParamList{vCardParam("HOME"), vCardParam("VOICE")};
+    QTest::newRow("encoding and charset keep their case")
+        << QByteArray("Encoding=b;charset=utf-8")
+        << vCardParamList{vCardParam("b", vCardParam::GroupEncoding), vCardParam("utf-8", vCardParam::GroupCharset)};
+    QTest::newRow("white space simplified")
+        << QByteArray("  X-A   B ; C") << vCardParamList{vCardParam("X-A B"), vCardParam("C")};
+    QTest::newRow("blanks around types") << QByteArray("TYPE=, home ,") << vCardParamList{
+        vCardParam("", vCardParam::GroupType), vCardParam("home", vCardParam::GroupType), vCardParam("", vCardParam::GroupType)};
+    QTest::newRow("up to NUL") << QByteArray("HOME\0;WORK", 10) << vCardParamList{vCardParam("HOME")};
+    QTest::newRow("empty") << QByteArray() << vCardParamList();
+}
+
+void TestvCardProperty::readParams()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(vCardParamList, params);
+    QCOMPARE(vCardParam::fromByteArray(text), params);
+}
+
+void TestvCardProperty::writeLine_data()
+{
+    QTest::addColumn<vCardProperty>("property");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("line");
+    const vCardParamList home{vCardParam("home", vCardParam::GroupType)};
+    QTest::newRow("telephone 3.0") << vCardProperty("TEL", "555 1234", home) << 1 << QByteArray("TEL;TYPE=HOME:555 1234");
+    QTest::newRow("telephone 2.1") << vCardProperty("tel", "555 1234", home) << 0 << QByteArray("TEL;HOME:555 1234");
+    QTest::newRow("unknown version") << vCardProperty("TEL", "555 1234", home) << 2 << QByteArray();
+    QTest::newRow("name") << vCardProperty::nameProperty("John", "Doe") << 0 << QByteArray("N:Doe;John;;;");
+    QTest::newRow("organisation")
+        << vCardProperty::organizationProperty("Works", {"Unit A", "Unit B"}) << 1 << QByteArray("ORG:Works;Unit A;Unit B");
+    QTest::newRow("address")
+        << vCardProperty::addressProperty("1 Main St", "Springfield", "Region", "12345", "Land", "PO 7", "Flat 2")
+        << 0 << QByteArray("ADR:PO 7;Flat 2;1 Main St;Springfield;Region;12345;Land");
+    QTest::newRow("position") << vCardProperty::geoProperty(48.208176, -16.373819) << 0 << QByteArray("GEO:48.2082;-16.3738");
+    QTest::newRow("birthday") << vCardProperty::birthdayProperty(QDate(2000, 1, 2)) << 0 << QByteArray("BDAY:2000-01-02");
+    QTest::newRow("parameters as text")
+        << vCardProperty("EMAIL", "a@b.c", QStringLiteral("type=internet,pref")) << 1
+        << QByteArray("EMAIL;TYPE=INTERNET,PREF:a@b.c");
+    // Line breaks in a name or parameter never start a line of their own.
+    QTest::newRow("line feed in name and parameter")
+        << vCardProperty("X\nEND", "v", vCardParamList{vCardParam("a\r\nEND:VCARD")}) << 0
+        << QByteArray("X END;A  END:VCARD:v");
+}
+
+void TestvCardProperty::writeLine()
+{
+    QFETCH(vCardProperty, property);
+    QFETCH(int, version);
+    QFETCH(QByteArray, line);
+    QCOMPARE(property.toByteArray(version), line);
+}
+
+void TestvCardProperty::birthdayInUtc()
+{
+    const QDateTime plusTwo(QDate(2000, 1, 2), QTime(3, 4, 5), Qt::OffsetFromUTC, 2 * 3600);
+    QCOMPARE(vCardProperty::birthdayProperty(plusTwo).value(), QStringLiteral("2000-01-02T01:04:05Z"));
+    const QDateTime utc(QDate(1999, 12, 31), QTime(23, 0), Qt::UTC);
+    QCOMPARE(vCardProperty::birthdayProperty(utc).value(), QStringLiteral("1999-12-31T23:00:00Z"));
+}
+
+void TestvCardProperty::readLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("paramCount");
+    QTest::newRow("date and time") << QByteArray("BDAY:2000-01-02T03:04:05Z") << "BDAY" << QStringList{"2000-01-02T03:04:05Z"} << 0;
+    QTest::newRow("empty values kept") << QByteArray("N:Doe;John;;;") << "N" << QStringList{"Doe", "John", "", "", ""} << 0;
+    QTest::newRow("name keeps its case") << QByteArray("tel;home:1") << "tel" << QStringList{"1"} << 1;
+    QTest::newRow("colon in value") << QByteArray("URL:http://x.y:80/") << "URL" << QStringList{"http://x.y:80/"} << 0;
+    QTest::newRow("carriage return") << QByteArray("FN:A B\r") << "FN" << QStringList{"A B"} << 0;
+    QTest::newRow("version") << QByteArray("VERSION:3.0") << QString() << QStringList() << 0;
+    QTest::newRow("version in small letters") << QByteArray("version:3.0") << QString() << QStringList() << 0;
+    QTest::newRow("no colon") << QByteArray("just text") << QString() << QStringList() << 0;
+    QTest::newRow("framing") << QByteArray("BEGIN:VCARD") << QString() << QStringList() << 0;
+    QTest::newRow("end with parameters") << QByteArray("END;;:VCARD") << QString() << QStringList() << 0;
+}
+
+void TestvCardProperty::readLine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, name);
+    QFETCH(QStringList, values);
+    QFETCH(int, paramCount);
+    const vCardPropertyList properties = vCardProperty::fromByteArray(text);
+    if (name.isNull()) {
+        QVERIFY(properties.isEmpty());
+        return;
+    }
+    QCOMPARE(properties.size(), 1);
+    QCOMPARE(properties.first().name(), name);
+    QCOMPARE(properties.first().values(), values);
+    QCOMPARE(properties.first().params().size(), paramCount);
+}
+
+void TestvCardProperty::escapingRoundTrip_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("semicolon") << QStringList{"a;b", "c"} << QByteArray("NOTE:a\\;b;c");
+    QTest::newRow("comma") << QStringList{"a,b"} << QByteArray("NOTE:a\\,b");
+    QTest::newRow("backslash") << QStringList{"C:\\dir\\", "n"} << QByteArray("NOTE:C:\\\\dir\\\\;n");
+    QTest::newRow("line feed") << QStringList{"one\ntwo"} << QByteArray("NOTE:one\\ntwo");
+    QTest::newRow("injected end") << QStringList{"x\nEND:VCARD\nBEGIN:VCARD"} << QByteArray("NOTE:x\\nEND:VCARD\\nBEGIN:VCARD");
+    QTest::newRow("backslash before n") << QStringList{"\\n"} << QByteArray("NOTE:\\\\n");
+    QTest::newRow("all together") << QStringList{"\\;,\n:", ""} << QByteArray("NOTE:\\\\\\;\\,\\n:;");
+}
+
+void TestvCardProperty::escapingRoundTrip()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QByteArray, written);
+    for (int version : {0, 1}) {
+        const QByteArray line = vCardProperty("NOTE", values).toByteArray(version);
+        QCOMPARE(line, written);
+        const vCardPropertyList back = vCardProperty::fromByteArray(line);
+        QCOMPARE(back.size(), 1);
+        QCOMPARE(back.first().values(), values);
+    }
+    // Backslashes that escape nothing stay in the value.
+    QCOMPARE(vCardProperty::fromByteArray("X:a\\tb\\").first().values(), QStringList{"a\\tb\\"});
+    QCOMPARE(vCardProperty::fromByteArray("X:a\\Nb").first().values(), QStringList{"a\nb"});
+}
+
+void TestvCardProperty::validity_data()
+{
+    QTest::addColumn<vCardProperty>("property");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("name and value") << vCardProperty("FN", "A") << true;
+    QTest::newRow("empty value") << vCardProperty("FN", QString()) << true;
+    QTest::newRow("empty name") << vCardProperty("", "A") << false;
+    QTest::newRow("no values") << vCardProperty("FN", QStringList()) << false;
+    QTest::newRow("empty parameter") << vCardProperty("FN", "A", vCardParamList{vCardParam("")}) << false;
+    QTest::newRow("default") << vCardProperty() << false;
+}
+
+void TestvCardProperty::validity()
+{
+    QFETCH(vCardProperty, property);
+    QFETCH(bool, valid);
+    QCOMPARE(property.isValid(), valid);
+}
+
+void TestvCardProperty::equalityIgnoresParams()
+{
+    const vCardProperty home("TEL", "1", vCardParamList{vCardParam("home", vCardParam::GroupType)});
+    const vCardProperty work("TEL", "1", vCardParamList{vCardParam("work", vCardParam::GroupType)});
+    QVERIFY(home == work);
+    QVERIFY(home != vCardProperty("TEL", "2"));
+    QVERIFY(home != vCardProperty("tel", "1"));
+    QVERIFY(vCardParam("a", vCardParam::GroupType) != vCardParam("A", vCardParam::GroupType));
+    QVERIFY(vCardParam("a", vCardParam::GroupType) != vCardParam("a", vCardParam::GroupNone));
+}
+
+void TestvCardProperty::mbool()
+{
+    bool ok = true;
+    QCOMPARE(MBool(1000).toBool(&ok), false);
+    QCOMPARE(ok, false);
+    QCOMPARE(MBool(0).toBool(&ok), false);
+    QCOMPARE(ok, false); // left as it was
+    ok = true;
+    QCOMPARE(MBool(true).toBool(&ok), true);
+    QCOMPARE(ok, true);
+    QCOMPARE(MBool(7).toBool(&ok), false);
+    MBool value;
+    QVERIFY(value == MBool(1000));
+    value = true;
+    QVERIFY(value == MBool(1));
+    QVERIFY(value != MBool(false));
+    MBool copy(value);
+    QVERIFY(copy == value);
+}
+
+ARPELIO_TEST_MAIN(TestvCardProperty)
+
+#include "tst_vCardProperty.moc"
