@@ -13,6 +13,7 @@ NativeAudioPlayer::NativeAudioPlayer(QObject* parent)
     connect(m_internal, &NativeAudioPlayerInternal::finished, this, &NativeAudioPlayer::finished);
     connect(m_internal, &NativeAudioPlayerInternal::failed, this, &NativeAudioPlayer::failed);
     connect(m_internal, &NativeAudioPlayerInternal::positionChanged, this, &NativeAudioPlayer::positionChanged);
+    connect(m_internal, &NativeAudioPlayerInternal::durationChanged, this, &NativeAudioPlayer::durationChanged);
 }
 
 void NativeAudioPlayer::play(const QString& path)

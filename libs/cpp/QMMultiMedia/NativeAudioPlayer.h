@@ -49,6 +49,8 @@ signals:
     // sent once per medium, never together with finished().
     void failed();
     void positionChanged(qint64 position);
+    // The media player told the current medium's length.
+    void durationChanged(qint64 ms);
 
 private:
     NativeAudioPlayerInternal* m_internal;

@@ -41,6 +41,7 @@ void NativeAudioPlayerInternal::setMedium(const QString& path)
 void NativeAudioPlayerInternal::setDuration(qint64 ms)
 {
     m_duration = ms;
+    emit durationChanged(ms);
 }
 
 void NativeAudioPlayerInternal::setPosition(qint64 ms)

@@ -23,6 +23,7 @@ signals:
     void finished();
     void failed();
     void positionChanged(qint64 position);
+    void durationChanged(qint64 ms);
 
 public slots:
     void setDuration(qint64 ms);
