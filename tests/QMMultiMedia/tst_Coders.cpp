@@ -1,0 +1,161 @@
+#include "TestMain.h"
+
+#include "QMMultiMedia/_Coders/LameCoder.h"
+#include "QMMultiMedia/_Coders/NativeAudioRecorder.h"
+#include "SoundFiles.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+
+using QMMultiMedia::LameCoder;
+using QMMultiMedia::NativeAudioRecorder;
+
+namespace {
+
+// Polls until the file exists and has stopped growing.
+bool waitForFile(const QString& path, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = -1;
+    while (clock.elapsed() < timeoutMs) {
+        const QFileInfo info(path);
+        if (info.exists() && info.size() > 0 && info.size() == last)
+            return true;
+        last = info.exists() ? info.size() : -1;
+        QTest::qWait(200);
+    }
+    return false;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCoders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recorderKeepsNameAndSettings();
+    void encoderGetsPathsAsTheyAre();
+    void realEncoding();
+    void cleanup();
+
+private:
+    QByteArray m_home;
+};
+
+void TestCoders::cleanup()
+{
+    if (!m_home.isEmpty())
+        qputenv("HOME", m_home);
+    LameCoder::setEncoder(QString());
+    LameCoder::setCoverPicture(QString());
+    LameCoder::setInput(QString());
+}
+
+void TestCoders::recorderKeepsNameAndSettings()
+{
+    NativeAudioRecorder recorder;
+    QSignalSpy finished(&recorder, &NativeAudioRecorder::finished);
+    QMMultiMedia::RecorderSettings settings = recorder.settings();
+    QCOMPARE(settings.format, QStringLiteral("WAV"));
+    QCOMPARE(settings.sampleRate, 44100);
+    QCOMPARE(settings.channels, 2);
+    QCOMPARE(settings.sampleSize, 16);
+    QCOMPARE(settings.bitRate, 128000);
+    QCOMPARE(settings.quality, 3);
+    QVERIFY(recorder.fileName().isEmpty());
+
+    recorder.slotStart(QStringLiteral("take one.wav"));
+    QCOMPARE(recorder.fileName(), QStringLiteral("take one.wav"));
+    recorder.slotStart();
+    recorder.slotSuspend();
+    recorder.slotResume();
+    recorder.slotStop();
+    QCOMPARE(recorder.fileName(), QStringLiteral("take one.wav"));
+    QVERIFY(!recorder.isAvailable());
+    QCOMPARE(recorder.recordedDuration(), qint64(0));
+
+    settings.format = QStringLiteral("MP3");
+    settings.quality = 1;
+    recorder.setSettings(settings);
+    QCOMPARE(recorder.settings().format, QStringLiteral("MP3"));
+    QCOMPARE(recorder.settings().quality, 1);
+    QCOMPARE(finished.count(), 0);
+}
+
+// A stand-in encoder records its arguments; the home folder holds characters
+// a shell would act on.
+void TestCoders::encoderGetsPathsAsTheyAre()
+{
+    const QString root = ArpelioTest::TestEnvironment::current()->root();
+    const QString home = root + QStringLiteral("/home of \"O'Neil\" $(touch pwned); `touch pwned` & x");
+    QVERIFY(QDir().mkpath(home));
+    const QString record = root + QStringLiteral("/arguments");
+    const QString script = root + QStringLiteral("/stand-in encoder");
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" '" + record.toUtf8() + "'\n");
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+
+    m_home = qgetenv("HOME");
+    qputenv("HOME", home.toUtf8());
+    LameCoder::setEncoder(script);
+    LameCoder::setCoverPicture(home + QStringLiteral("/cover;1.jpg"));
+    LameCoder::setInput(home + QStringLiteral("/in put.wav"));
+    LameCoder::start();
+    QVERIFY(waitForFile(record, 10000));
+
+    const QList<QByteArray> arguments = readAll(record).split('\0');
+    QStringList got;
+    for (int i = 0; i + 1 < arguments.size(); ++i)
+        got << QString::fromUtf8(arguments.at(i));
+    QCOMPARE(got, (QStringList{"--ti", home + "/cover;1.jpg", "--cbr", "-b", "8", home + "/in put.wav",
+                               home + "/ArpelioLite/test.mp3"}));
+    QVERIFY(QDir(home + "/ArpelioLite").exists()); // the data directory is made
+    QVERIFY(!QFile::exists(QDir::current().filePath("pwned")));
+    QVERIFY(!QFile::exists(root + "/pwned"));
+}
+
+void TestCoders::realEncoding()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("lame")).isEmpty())
+        QSKIP("lame is not installed");
+    const QString root = ArpelioTest::TestEnvironment::current()->root();
+    const QString home = root + QStringLiteral("/real home");
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(ArpelioSound::writeWav(home + "/tone.wav", ArpelioSound::sineTone(440, 1000, 0.5)));
+    QImage cover(32, 32, QImage::Format_RGB32);
+    cover.fill(Qt::darkCyan);
+    QVERIFY(cover.save(home + "/cover.png"));
+
+    m_home = qgetenv("HOME");
+    qputenv("HOME", home.toUtf8());
+    LameCoder::setCoverPicture(home + "/cover.png");
+    LameCoder::setInput(home + "/tone.wav");
+    LameCoder::start();
+    const QString mp3 = home + "/ArpelioLite/test.mp3";
+    QVERIFY(waitForFile(mp3, 20000));
+    // The cover is embedded as a tag in front of the sound.
+    QVERIFY(readAll(mp3).startsWith("ID3"));
+
+    QProcess decoder;
+    decoder.start(QStringLiteral("lame"), {"--silent", "--decode", mp3, home + "/back.wav"});
+    QVERIFY(decoder.waitForFinished(20000));
+    QCOMPARE(decoder.exitCode(), 0);
+    // About a second of sound comes back.
+    const qint64 size = QFileInfo(home + "/back.wav").size();
+    QVERIFY2(size > 8000, qPrintable(QString::number(size)));
+}
+
+ARPELIO_TEST_MAIN(TestCoders)
+
+#include "tst_Coders.moc"

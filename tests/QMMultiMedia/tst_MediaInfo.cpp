@@ -1,0 +1,116 @@
+#include "TestMain.h"
+
+#include "QMMultiMedia/ID3Info.h"
+#include "QMMultiMedia/MediaKind.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+using QMMultiMedia::ID3Info;
+
+namespace {
+
+bool writePicture(const QString& path, const QSize& size, const QColor& color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image.save(path);
+}
+
+bool writeBytes(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+} // namespace
+
+class TestMediaInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void kind_data();
+    void kind();
+    void cover_data();
+    void cover();
+    void defaultCover();
+};
+
+void TestMediaInfo::kind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("mp3") << "song.mp3" << 0;
+    QTest::newRow("MP3") << "SONG.MP3" << 0;
+    QTest::newRow("aiff") << "/a/b.Aiff" << 0;
+    QTest::newRow("MKV") << "film.MKV" << 1;
+    QTest::newRow("vob") << "disc.vob" << 1;
+    QTest::newRow("JPEG") << "photo.JPEG" << 2;
+    QTest::newRow("tiff") << "scan.tiff" << 2;
+    QTest::newRow("suffix only") << ".mp3" << 0;
+    // ".3gp" is video although "3ga" is audio; video is tested first.
+    QTest::newRow("3gp") << "clip.3gp" << 1;
+    QTest::newRow("3ga") << "memo.3ga" << 0;
+    QTest::newRow("txt") << "notes.txt" << 4;
+    QTest::newRow("no dot") << "mp3" << 4;
+    QTest::newRow("empty") << "" << 4;
+    QTest::newRow("suffix in the middle") << "a.mp3.part" << 4;
+}
+
+void TestMediaInfo::kind()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QCOMPARE(QMMultiMedia::mediaKind(name), kind);
+    QCOMPARE(QMMultiMedia::isAudioFile(name), kind == 0);
+    QCOMPARE(QMMultiMedia::isVideoFile(name), kind == 1);
+    QCOMPARE(QMMultiMedia::isImageFile(name), kind == 2);
+}
+
+void TestMediaInfo::cover_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QSize>("cover");
+    QTest::newRow("first by name, case ignored") << false << QSize(10, 10);
+    QTest::newRow("damaged first skipped") << true << QSize(20, 20);
+}
+
+void TestMediaInfo::cover()
+{
+    QFETCH(bool, damaged);
+    QFETCH(QSize, cover);
+    QTemporaryDir dir;
+    QVERIFY(writePicture(dir.filePath("b.png"), QSize(20, 20), Qt::blue));
+    if (damaged)
+        QVERIFY(writeBytes(dir.filePath("A.jpg"), "not a picture"));
+    else
+        QVERIFY(writePicture(dir.filePath("A.jpg"), QSize(10, 10), Qt::red));
+    QVERIFY(writeBytes(dir.filePath("0.mp3"), "x")); // not a picture, sorts first
+    // The media file need not exist.
+    const ID3Info info(dir.filePath("song.mp3"));
+    QCOMPARE(info.path(), dir.filePath("song.mp3"));
+    QCOMPARE(info.cover().size(), cover);
+    const ID3Info copy(info);
+    QCOMPARE(copy.cover().toImage(), info.cover().toImage());
+    QCOMPARE(copy.path(), info.path());
+}
+
+void TestMediaInfo::defaultCover()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeBytes(dir.filePath("song.mp3"), "x"));
+    QVERIFY(writeBytes(dir.filePath("broken.png"), "no"));
+    const ID3Info info(dir.filePath("song.mp3"));
+    const QPixmap builtIn(QStringLiteral(":/pix/Pellora.png"));
+    QVERIFY(!info.cover().isNull());
+    QVERIFY(!builtIn.isNull());
+    QCOMPARE(info.cover().toImage(), builtIn.toImage());
+    // An unreadable folder gives the default too.
+    QCOMPARE(ID3Info("/no/such/folder/x.mp3").cover().toImage(), builtIn.toImage());
+}
+
+ARPELIO_TEST_MAIN(TestMediaInfo)
+
+#include "tst_MediaInfo.moc"
