@@ -43,6 +43,7 @@ void TestvCardProperty::paramText_data()
     QTest::newRow("encoding 3.0") << int(vCardParam::GroupEncoding) << "b" << 1 << QByteArray("ENCODING=B");
     QTest::newRow("none 3.0") << int(vCardParam::GroupNone) << "pref" << 1 << QByteArray("PREF");
     QTest::newRow("unknown group") << 17 << "x-odd" << 1 << QByteArray("X-ODD");
+    QTest::newRow("type that reads like a keyword, 2.1") << int(vCardParam::GroupType) << "charset-x" << 0 << QByteArray("TYPE=CHARSET-X");
     QTest::newRow("version 2") << int(vCardParam::GroupType) << "home" << 2 << QByteArray();
     QTest::newRow("not ASCII") << int(vCardParam::GroupNone) << QString::fromUtf8("straße") << 0 << QString::fromUtf8("STRASSE").toUtf8();
 }

@@ -57,13 +57,31 @@ QString plainText(const vCardParam& param)
     }
 }
 
+// Compared as the writer writes: in upper case.
+bool startsWithKeyword(const QString& text, const char* keyword)
+{
+    const int length = int(qstrlen(keyword));
+    return text.left(length).toUpper() == QLatin1String(keyword);
+}
+
+// Version 2.1 writes a type bare; one that reads like a keyword keeps its own.
+QString text21(const vCardParam& param)
+{
+    const QString value = param.value();
+    if (param.group() == vCardParam::GroupType
+        && (startsWithKeyword(value, "TYPE") || startsWithKeyword(value, "ENCODING")
+            || startsWithKeyword(value, "CHARSET")))
+        return pair.arg(QStringLiteral("TYPE"), value);
+    return plainText(param);
+}
+
 } // namespace
 
 QByteArray vCardParam::toByteArray(int version) const
 {
     QString text;
     if (version == Version21)
-        text = plainText(*this);
+        text = text21(*this);
     else if (version == Version30)
         text = m_group == GroupType ? pair.arg(QStringLiteral("TYPE"), m_value) : plainText(*this);
     else
@@ -78,7 +96,7 @@ QByteArray vCardParam::toByteArray(const vCardParamList& params, int version)
     QStringList parts;
     if (version == Version21) {
         for (const vCardParam& param : params) {
-            const QString text = plainText(param);
+            const QString text = text21(param);
             if (!text.isEmpty())
                 parts << text;
         }
@@ -120,13 +138,13 @@ vCardParamList vCardParam::fromByteArray(const QByteArray& data)
     // would move between items when the line is written and read again.
     for (const QString& untrimmed : items) {
         const QString item = untrimmed.trimmed();
-        if (item.startsWith(QLatin1String("TYPE"), Qt::CaseInsensitive)) {
+        if (startsWithKeyword(item, "TYPE")) {
             const QStringList types = item.mid(5).split(QLatin1Char(','));
             for (const QString& type : types)
                 params << vCardParam(type.trimmed(), GroupType);
-        } else if (item.startsWith(QLatin1String("ENCODING"), Qt::CaseInsensitive)) {
+        } else if (startsWithKeyword(item, "ENCODING")) {
             params << vCardParam(item.mid(9).trimmed(), GroupEncoding);
-        } else if (item.startsWith(QLatin1String("CHARSET"), Qt::CaseInsensitive)) {
+        } else if (startsWithKeyword(item, "CHARSET")) {
             params << vCardParam(item.mid(8).trimmed(), GroupCharset);
         } else if (!item.isEmpty()) {
             params << vCardParam(item, GroupNone);
