@@ -176,6 +176,7 @@ void TestvCard::framing_data()
     QTest::addColumn<int>("cards");
     QTest::addColumn<int>("properties");
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "BEGIN:VCARD\nFN:a\nEND:VCARD") << 1 << 1;
+    QTest::newRow("files joined") << QByteArray("\xEF\xBB\xBF" "BEGIN:VCARD\nFN:a\nEND:VCARD\n\xEF\xBB\xBF" "BEGIN:VCARD\nEND:VCARD") << 2 << 1;
     QTest::newRow("small letters") << QByteArray("begin:vcard\nFN:a\nend:vcard\n") << 1 << 1;
     QTest::newRow("blanks around begin") << QByteArray("  BEGIN:VCARD \nFN:a\nEND:VCARD") << 1 << 1;
     QTest::newRow("end folded into the line before") << QByteArray("BEGIN:VCARD\nFN:a\n END:VCARD") << 0 << 0;

@@ -97,6 +97,7 @@ void TestvCardProperty::readParams_data()
         << QByteArray("  X-A   B ; C") << vCardParamList{vCardParam("X-A B"), vCardParam("C")};
     QTest::newRow("blanks around types") << QByteArray("TYPE=, home ,") << vCardParamList{
         vCardParam("", vCardParam::GroupType), vCardParam("home", vCardParam::GroupType), vCardParam("", vCardParam::GroupType)};
+    QTest::newRow("byte-order mark is text") << QByteArray("\xEF\xBB\xBFHOME") << vCardParamList{vCardParam(QChar(0xFEFF) + QStringLiteral("HOME"))};
     QTest::newRow("up to NUL") << QByteArray("HOME\0;WORK", 10) << vCardParamList{vCardParam("HOME")};
     QTest::newRow("empty") << QByteArray() << vCardParamList();
 }

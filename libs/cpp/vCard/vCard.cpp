@@ -43,6 +43,24 @@ bool isLine(const QString& line, const char* upper)
     return vCardText::sameUpper(line, upper);
 }
 
+// The line as the card reader sees it: simplified, without a byte-order mark
+// (one starts a file, and a line where files were joined) and without groups,
+// until none of these changes it any more, so that what the writer makes of
+// it reads back the same.
+QByteArray cardLine(const QByteArray& raw)
+{
+    QByteArray line = raw;
+    for (;;) {
+        QByteArray next = line.simplified();
+        if (next.startsWith("\xEF\xBB\xBF"))
+            next.remove(0, 3);
+        next = vCardText::withoutGroups(vCardText::decode(next)).toUtf8();
+        if (next == line)
+            return line;
+        line = next;
+    }
+}
+
 } // namespace
 
 vCard::vCard() = default;
@@ -174,16 +192,12 @@ bool vCard::saveToFile(const QString& fileName) const
 
 vCardList vCard::fromByteArray(const QByteArray& data)
 {
-    QByteArray text = data;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-
     vCardList cards;
     vCard card;
     bool open = false;
-    const QList<QByteArray> lines = unfolded(text.split('\n'));
+    const QList<QByteArray> lines = unfolded(data.split('\n'));
     for (const QByteArray& raw : lines) {
-        const QByteArray bytes = vCardText::withoutGroups(vCardText::decode(raw)).toUtf8().simplified();
+        const QByteArray bytes = cardLine(raw);
         const QString line = QString::fromUtf8(bytes);
         if (!open) {
             if (isLine(line, "BEGIN:VCARD")) {

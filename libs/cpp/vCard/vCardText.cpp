@@ -1,13 +1,16 @@
 #include "vCardText.h"
 
 #include <QLocale>
+#include <QTextCodec>
 
 namespace vCardText {
 
 QString decode(const QByteArray& data)
 {
     const int end = data.indexOf('\0');
-    return QString::fromUtf8(end < 0 ? data : data.left(end));
+    // A byte-order mark inside a line is text, not a header to drop.
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForMib(106)->toUnicode(data.constData(), end < 0 ? data.size() : end, &state);
 }
 
 bool sameUpper(const QString& text, const char* upper)

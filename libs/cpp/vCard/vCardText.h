@@ -7,7 +7,7 @@
 // Text rules shared by the contact-card reader and writer.
 namespace vCardText {
 
-// UTF-8 up to the first NUL byte.
+// UTF-8 up to the first NUL byte; a byte-order mark stays in the text.
 QString decode(const QByteArray& data);
 
 // Names are case-insensitive in this format and the writer upper-cases them,
