@@ -1,0 +1,304 @@
+#include "TestMain.h"
+
+#include "REDerur/NoteFinder/NotesLernStatistic.h"
+#include "REDerur/NoteFinder/NotesTrainerWidget.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace REDerur;
+
+using Results = QMap<QString, QPair<int, int>>;
+
+namespace {
+
+const QStringList keyNames{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+
+// The note key whose text starts with the key's name and a line feed.
+QPushButton* key(const NotesTrainerWidget& trainer, const QString& name)
+{
+    const auto buttons = trainer.findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (button->text().startsWith(name + QLatin1Char('\n')))
+            return button;
+    }
+    return nullptr;
+}
+
+QPushButton* startButton(const NotesTrainerWidget& trainer)
+{
+    return trainer.findChild<QPushButton*>(QStringLiteral("RoundButton"));
+}
+
+NotesLernStatistic* statistic(const NotesTrainerWidget& trainer)
+{
+    return trainer.findChild<NotesLernStatistic*>();
+}
+
+QString clockLabel(const NotesTrainerWidget& trainer)
+{
+    const auto labels = trainer.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    return labels.size() == 1 ? labels.first()->text() : QString();
+}
+
+// The mouse goes down on the key; that alone gives the answer.
+void pressKey(QPushButton* button)
+{
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestNotesTrainerWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysLikeAnOctave();
+    void judging_data();
+    void judging();
+    void keysRefusedWhileStopped();
+    void startAndStop();
+    void answerTakenBeforeTheNextNote();
+    void clock_data();
+    void clock();
+    void monotonicClockStartsAtStart();
+};
+
+void TestNotesTrainerWidget::keysLikeAnOctave()
+{
+    NotesTrainerWidget trainer;
+    const QString flat(QChar(0x266D));
+    const QStringList texts{"C\n(do)", "C#\nD" + flat, "D\n(re)", "D#\nE" + flat, "E\n(mi)", "F\n(fa)",
+        "F#\nG" + flat, "G\n(sol)", "G#\nA" + flat, "A\n(la)", "A#\nB" + flat, "B\n(si)"};
+    for (int i = 0; i < keyNames.size(); ++i) {
+        QPushButton* button = key(trainer, keyNames[i]);
+        QVERIFY2(button, qPrintable(keyNames[i]));
+        QCOMPARE(button->text(), texts[i]);
+        QCOMPARE(button->objectName(), texts[i].endsWith(flat) ? QStringLiteral("Keyd") : QStringLiteral("Key"));
+        QCOMPARE(button->size(), QSize(44, 44));
+        QVERIFY(!button->isEnabled());
+    }
+    QPushButton* start = startButton(trainer);
+    QVERIFY(start);
+    QCOMPARE(start->text(), QStringLiteral("Start"));
+    QVERIFY(start->isCheckable());
+    QCOMPARE(start->size(), QSize(64, 64));
+    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='black'><H3>00:00:00</H3></FONT>"));
+
+    // Black keys sit above the white ones, with the gap over E and F.
+    trainer.resize(trainer.sizeHint().expandedTo(QSize(400, 300)));
+    trainer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&trainer));
+    QVERIFY(key(trainer, "C#")->y() < key(trainer, "C")->y());
+    QVERIFY(key(trainer, "F#")->x() - key(trainer, "D#")->x() >= 44 + 42);
+    QCOMPARE(key(trainer, "D")->x() - key(trainer, "C")->x(), 44 + 2);
+}
+
+void TestNotesTrainerWidget::judging_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<QString>("rightKey");
+
+    QTest::newRow("C") << "C4" << 0 << "C";
+    QTest::newRow("C sharp") << "C4" << 1 << "C#";
+    QTest::newRow("D flat") << "D4" << -1 << "C#";
+    QTest::newRow("D") << "D4" << 0 << "D";
+    QTest::newRow("D sharp") << "D4" << 1 << "D#";
+    QTest::newRow("E flat") << "E4" << -1 << "D#";
+    QTest::newRow("E") << "E4" << 0 << "E";
+    QTest::newRow("F flat") << "F4" << -1 << "E";
+    QTest::newRow("E sharp") << "E4" << 1 << "F";
+    QTest::newRow("F") << "F3" << 0 << "F";
+    QTest::newRow("F sharp") << "F3" << 1 << "F#";
+    QTest::newRow("G flat") << "G3" << -1 << "F#";
+    QTest::newRow("G") << "G5" << 0 << "G";
+    QTest::newRow("G sharp") << "G5" << 1 << "G#";
+    QTest::newRow("A flat") << "A2" << -1 << "G#";
+    QTest::newRow("A") << "A2" << 0 << "A";
+    QTest::newRow("A sharp") << "A2" << 1 << "A#";
+    QTest::newRow("B flat") << "B4" << -1 << "A#";
+    QTest::newRow("B") << "B4" << 0 << "B";
+    QTest::newRow("B sharp") << "B4" << 1 << "C";
+    QTest::newRow("C flat") << "C4" << -1 << "B";
+    // Only the first character counts, and only in capitals.
+    QTest::newRow("letter without octave") << "A" << 0 << "A";
+    QTest::newRow("small letter") << "c4" << 0 << "";
+    QTest::newRow("no note given") << "" << 0 << "";
+    QTest::newRow("sign out of range") << "C4" << 2 << "";
+    QTest::newRow("no such letter") << "H4" << 0 << "";
+}
+
+void TestNotesTrainerWidget::judging()
+{
+    QFETCH(QString, note);
+    QFETCH(int, sign);
+    QFETCH(QString, rightKey);
+
+    NotesTrainerWidget trainer;
+    // Every request for the next note is answered with the same note.
+    connect(&trainer, &NotesTrainerWidget::needNextNote, &trainer, [&] { trainer.setNote(note, sign); });
+    QTest::mouseClick(startButton(trainer), Qt::LeftButton);
+    QVERIFY(trainer.isStarted());
+
+    Results expected;
+    for (const QString& name : keyNames) {
+        pressKey(key(trainer, name));
+        expected.insert(name, name == rightKey ? qMakePair(1, 0) : qMakePair(0, 1));
+    }
+    NotesLernStatistic* panel = statistic(trainer);
+    QCOMPARE(panel->results(), expected);
+    QCOMPARE(panel->rightCount(), rightKey.isEmpty() ? 0 : 1);
+    QCOMPARE(panel->wrongCount(), rightKey.isEmpty() ? 12 : 11);
+}
+
+void TestNotesTrainerWidget::keysRefusedWhileStopped()
+{
+    NotesTrainerWidget trainer;
+    trainer.setNote(QStringLiteral("C4"), 0);
+    QSignalSpy next(&trainer, &NotesTrainerWidget::needNextNote);
+
+    // A disabled key takes no press; the slot itself refuses too.
+    pressKey(key(trainer, "C"));
+    trainer.slotCClicked();
+    trainer.slotBClicked();
+    QCOMPARE(next.count(), 0);
+    QCOMPARE(statistic(trainer)->rightCount() + statistic(trainer)->wrongCount(), 0);
+    QVERIFY(statistic(trainer)->results().isEmpty());
+
+    // After a run the keys are closed again.
+    QTest::mouseClick(startButton(trainer), Qt::LeftButton);
+    QTest::mouseClick(startButton(trainer), Qt::LeftButton);
+    next.clear();
+    QVERIFY(!key(trainer, "C")->isEnabled());
+    trainer.slotCClicked();
+    QCOMPARE(next.count(), 0);
+    QCOMPARE(statistic(trainer)->rightCount(), 0);
+
+    // A button checked in code runs no Start, but the keys then judge.
+    startButton(trainer)->setChecked(true);
+    QVERIFY(trainer.isStarted());
+    QCOMPARE(next.count(), 0);
+    QVERIFY(!key(trainer, "C")->isEnabled());
+    trainer.slotCClicked();
+    QCOMPARE(next.count(), 1);
+    QCOMPARE(statistic(trainer)->rightCount(), 1);
+}
+
+void TestNotesTrainerWidget::startAndStop()
+{
+    NotesTrainerWidget trainer;
+    qint64 elapsed = 0;
+    trainer.setElapsedSource([&] { return elapsed; });
+    NotesLernStatistic* panel = statistic(trainer);
+    QTimer* clock = trainer.findChild<QTimer*>();
+    QVERIFY(clock);
+    QCOMPARE(clock->interval(), 500);
+
+    // What each signal sees of the statistics when it goes out.
+    QStringList events;
+    connect(&trainer, &NotesTrainerWidget::needNextNote, &trainer, [&] {
+        events << QStringLiteral("next %1/%2").arg(panel->rightCount()).arg(panel->wrongCount());
+        trainer.setNote(QStringLiteral("G4"), 0);
+    });
+    connect(&trainer, &NotesTrainerWidget::trainingStarted, &trainer, [&](bool started) {
+        events << QStringLiteral("started %1 keys %2 clock %3")
+                      .arg(started)
+                      .arg(key(trainer, "G")->isEnabled())
+                      .arg(clock->isActive());
+    });
+
+    QPushButton* start = startButton(trainer);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(start->text(), QStringLiteral("Stop"));
+    pressKey(key(trainer, "G"));
+    pressKey(key(trainer, "A"));
+    elapsed = 65000;
+    trainer.slotTimeOut();
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(start->text(), QStringLiteral("Start"));
+    QCOMPARE(events, (QStringList{"next 0/0", "started 1 keys 1 clock 1", "next 1/0", "next 1/1",
+                         "started 0 keys 0 clock 0"}));
+
+    // Stopped: the clock and the counts stay.
+    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='black'><H3>00:01:05</H3></FONT>"));
+    QCOMPARE(panel->rightCount(), 1);
+    QCOMPARE(panel->wrongCount(), 1);
+    QCOMPARE(panel->results(), (Results{{"A", {0, 1}}, {"G", {1, 0}}}));
+
+    // The next Start asks for a note before the counts are cleared and
+    // clears them before the first answer; the clock waits for its tick.
+    events.clear();
+    elapsed = 0;
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(events, (QStringList{"next 1/1", "started 1 keys 1 clock 1"}));
+    QCOMPARE(panel->rightCount(), 0);
+    QCOMPARE(panel->wrongCount(), 0);
+    QVERIFY(panel->results().isEmpty());
+    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='black'><H3>00:01:05</H3></FONT>"));
+    trainer.slotTimeOut();
+    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='black'><H3>00:00:00</H3></FONT>"));
+}
+
+void TestNotesTrainerWidget::answerTakenBeforeTheNextNote()
+{
+    NotesTrainerWidget trainer;
+    // The board's answer to a request arrives within the emission.
+    QStringList asked{"C4", "D4", "C4"};
+    connect(&trainer, &NotesTrainerWidget::needNextNote, &trainer, [&] {
+        trainer.setNote(asked.isEmpty() ? QString() : asked.takeFirst(), 0);
+    });
+    QTest::mouseClick(startButton(trainer), Qt::LeftButton);
+
+    // C on C4 is right, C on D4 wrong but still moves on, D on C4 wrong.
+    QSignalSpy next(&trainer, &NotesTrainerWidget::needNextNote);
+    pressKey(key(trainer, "C"));
+    pressKey(key(trainer, "C"));
+    pressKey(key(trainer, "D"));
+    QCOMPARE(next.count(), 3);
+    QCOMPARE(statistic(trainer)->results(), (Results{{"C", {1, 1}}, {"D", {0, 1}}}));
+    QCOMPARE(statistic(trainer)->rightCount(), 1);
+    QCOMPARE(statistic(trainer)->wrongCount(), 2);
+}
+
+void TestNotesTrainerWidget::clock_data()
+{
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("start") << qint64(0) << "00:00:00";
+    QTest::newRow("milliseconds dropped") << qint64(999) << "00:00:00";
+    QTest::newRow("1 h 2 min 3.9 s") << qint64(3723900) << "01:02:03";
+    QTest::newRow("last second of a day") << qint64(86399999) << "23:59:59";
+    QTest::newRow("a whole day") << qint64(86400000) << "24:00:00";
+    QTest::newRow("25 h 1 min 1 s") << qint64(90061000) << "25:01:01";
+    QTest::newRow("hundred hours") << qint64(360000000) << "100:00:00";
+}
+
+void TestNotesTrainerWidget::clock()
+{
+    QFETCH(qint64, elapsed);
+    QFETCH(QString, shown);
+
+    NotesTrainerWidget trainer;
+    trainer.setElapsedSource([=] { return elapsed; });
+    QTest::mouseClick(startButton(trainer), Qt::LeftButton);
+    trainer.slotTimeOut();
+    QCOMPARE(clockLabel(trainer), "<FONT COLOR='black'><H3>" + shown + "</H3></FONT>");
+}
+
+void TestNotesTrainerWidget::monotonicClockStartsAtStart()
+{
+    // Without the seam the run is timed from Start, whatever the time of day.
+    NotesTrainerWidget trainer;
+    QTest::mouseClick(startButton(trainer), Qt::LeftButton);
+    QVERIFY(trainer.findChild<QTimer*>()->isActive());
+    trainer.slotTimeOut();
+    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='black'><H3>00:00:00</H3></FONT>"));
+}
+
+ARPELIO_TEST_MAIN(TestNotesTrainerWidget)
+#include "tst_NotesTrainerWidget.moc"
