@@ -10,6 +10,8 @@ static void initStyleSheetResources()
 {
     Q_INIT_RESOURCE(StyleSheet);
     Q_INIT_RESOURCE(sheetPictures);
+    // The note finder staff's accidental buttons.
+    Q_INIT_RESOURCE(staffPictures);
 }
 
 namespace REDerur {

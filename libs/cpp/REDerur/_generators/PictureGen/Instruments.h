@@ -18,4 +18,7 @@ void draw(QPainter& p, Kind kind, const QRectF& box, double outerScale = 1.0);
 // hair is the length of one picture pixel in the painter's units.
 void drawKeyboard(QPainter& p, const QRectF& box, int whiteKeys, double hair = 1.0);
 
+// The violin of the tuners' photographs, upright, fitted into the box.
+void drawViolin(QPainter& p, const QRectF& box);
+
 } // namespace Instruments

@@ -368,4 +368,9 @@ QStringList generateTunerPictures(const QString& dir)
 
 } // namespace
 
+void Instruments::drawViolin(QPainter& p, const QRectF& box)
+{
+    drawInstrument(p, Tuner::Violin, box);
+}
+
 PICTURE_SET(tunerPictures, generateTunerPictures);

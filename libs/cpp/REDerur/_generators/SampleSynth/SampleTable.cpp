@@ -55,6 +55,18 @@ const std::vector<SampleRow>& sampleTable()
         {"guitar", "E2", "D6", 440, Timbre::Guitar},
         {"piano", "A0", "C8", 440, Timbre::Piano},
         {"violin", "G3", "B5", 440, Timbre::Violin},
+
+        // The note finder's staff: every note its pointer can name on each
+        // instrument's panel, also with a flat or a sharp; it reaches past
+        // the boards' ranges.
+        {"ukulele", "Ad3", "Dd6", 440, Timbre::Ukulele},
+        {"guitar", "Cd2", "Dd6", 440, Timbre::Guitar},
+        {"violin", "Fd3", "Dd6", 440, Timbre::Violin},
+        {"bass", "Dd1", "Dd4", 440, Timbre::Bass},
+        {"balalaika", "Ad3", "Fd6", 440, Timbre::Balalaika},
+        {"banjo", "Cd3", "Dd6", 440, Timbre::Banjo},
+        {"mandolin", "Fd3", "Ad6", 440, Timbre::Mandolin},
+        {"piano", "Gd0", "F8", 440, Timbre::Piano},
     };
     return table;
 }
