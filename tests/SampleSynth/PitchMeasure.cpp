@@ -19,12 +19,12 @@ double cents(double frequency, double target)
 }
 
 // Period by the cumulative mean normalised difference (YIN), knowing nothing
-// of the note: the first clear dip between 25 Hz and 4.5 kHz (the piano's
-// highest key, C8, is at 4186 Hz).
+// of the note: the first clear dip between 25 Hz and 6 kHz (the highest
+// sample, the piano's F8 that the staff can name, is at 5588 Hz).
 double roughPitch(const std::vector<float>& x, size_t start)
 {
     const int window = 2048;
-    const int minLag = kSampleRate / 4500;
+    const int minLag = kSampleRate / 6000;
     const int maxLag = kSampleRate / 25;
     if (start + window + maxLag + 1 > x.size())
         return 0.0;
