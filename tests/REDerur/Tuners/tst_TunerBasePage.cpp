@@ -222,7 +222,10 @@ void TestTunerBasePage::pitchIsReadForEveryTone_data()
     QTest::newRow("nothing stored") << QVariant() << "guitar_440_E2.mp3";
     QTest::newRow("442") << QVariant(442) << "guitar_442_E2.mp3";
     QTest::newRow("415") << QVariant(415) << "guitar_415_E2.mp3";
-    QTest::newRow("not a number") << QVariant(QStringLiteral("high")) << "guitar_0_E2.mp3";
+    // Damaged settings fall back to the concert pitch, which has samples.
+    QTest::newRow("not a number") << QVariant(QStringLiteral("high")) << "guitar_440_E2.mp3";
+    QTest::newRow("not offered") << QVariant(441) << "guitar_440_E2.mp3";
+    QTest::newRow("zero") << QVariant(0) << "guitar_440_E2.mp3";
 }
 
 void TestTunerBasePage::pitchIsReadForEveryTone()

@@ -65,7 +65,9 @@ void TestTunerPanels::storedPitchIsShown_data()
     QTest::addColumn<int>("after");
     QTest::newRow("nothing stored") << QVariant() << "A4:440Hz" << 440;
     QTest::newRow("442") << QVariant(442) << "A4:442Hz" << 442;
-    QTest::newRow("441, not in the menu") << QVariant(441) << "A4:441Hz" << 441;
+    // Only the menu's pitches have samples: anything else shows and stores 440.
+    QTest::newRow("441, not in the menu") << QVariant(441) << "A4:440Hz" << 440;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("high")) << "A4:440Hz" << 440;
 }
 
 void TestTunerPanels::storedPitchIsShown()

@@ -4,6 +4,7 @@
 #include "ModesPanel.h"
 #include "TuneButton.h"
 #include "TunerInstrument.h"
+#include "TunersCommonPanel.h"
 
 #include "QMMultiMedia/AudioPoolPlayer.h"
 #include "QMWidgets/App.h"
@@ -76,8 +77,7 @@ void TunerBasePage::slotPlay(const QString& file)
     if (!isVisible())
         return;
     // Read anew for every tone: a pitch chosen on any page applies at once.
-    const int pitch = QMWidgets::App::instance()->value(QStringLiteral("Pitch"), 440).toInt();
-    QMMultiMedia::AudioPoolPlayer::instance()->play(file.arg(pitch));
+    QMMultiMedia::AudioPoolPlayer::instance()->play(file.arg(TunersCommonPanel::storedPitch()));
 }
 
 void TunerBasePage::slotSetRepeatMode(bool on)

@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace REDerur {
 
 TunersCommonPanel::TunersCommonPanel(QWidget* parent)
@@ -66,8 +69,18 @@ TunersCommonPanel::TunersCommonPanel(QWidget* parent)
     m_row->addStretch(1);
     setLayout(m_row);
 
-    setPitch(app->value(QStringLiteral("Pitch"), 440).toInt());
+    setPitch(storedPitch());
     m_repeatButton->setChecked(app->value(QStringLiteral("Repeat"), false).toBool());
+}
+
+int TunersCommonPanel::storedPitch()
+{
+    static const int offered[] = {415, 430, 435, 439, 440, 442, 443, 445, 452, 460};
+    bool isNumber = false;
+    const int hz = QMWidgets::App::instance()->value(QStringLiteral("Pitch"), 440).toInt(&isNumber);
+    if (isNumber && std::find(std::begin(offered), std::end(offered), hz) != std::end(offered))
+        return hz;
+    return 440;
 }
 
 void TunersCommonPanel::setPitch(int hz)

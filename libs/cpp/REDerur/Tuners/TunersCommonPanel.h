@@ -20,6 +20,10 @@ public:
     // Shows "A4:<hz>Hz" on the pitch button and stores "Pitch".
     void setPitch(int hz);
 
+    // The stored "Pitch" when it is one of the menu's ten, else 440: only those
+    // pitches have samples.
+    static int storedPitch();
+
 signals:
     void repeatModeChangedTo(bool on);
 
