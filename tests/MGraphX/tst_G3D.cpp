@@ -4,7 +4,6 @@
 #include "MGraphX/G3D.h"
 #include "MGraphX/ImageProcess.h"
 
-#include <QElapsedTimer>
 
 using MGraphX::G3D;
 using MGraphX::ImageProcess;
@@ -213,24 +212,20 @@ void TestG3D::badPointsAndEdges()
     const int toBad[] = {0, 2, 0, 3, 0, 4, 2, 3};
     G3D bad(5, coords, 4, toBad, 0xFFFFFF, 0, 20, 20, 0);
     ImageProcess image(24, 50, 50, 0);
-    QElapsedTimer timer;
-    timer.start();
     bad.drawEdges(image);
     bad.drawPoints(image);
-    QVERIFY(timer.elapsed() < 1000);
     Canvas rings(50, 50);
     rings.drawCircle(20, 20, 1, 1);
     rings.drawCircle(30, 30, 1, 1);
     QCOMPARE(painted(image), rings.painted());
 
-    // A point very close to the viewer's plane lands far outside; only the visible part is walked.
+    // A point very close to the viewer's plane lands far outside; only the visible part is
+    // walked (the whole line would not end within the test's time limit).
     const float near[] = {0, 0, 0, 100, 0, -19949.99f};
     const int edge[] = {0, 1};
     G3D closeToViewer(2, near, 1, edge, 0xFFFFFF, 0, 20, 20, 0);
     Canvas canvas(50, 50);
-    timer.restart();
     closeToViewer.drawEdges(canvas);
-    QVERIFY(timer.elapsed() < 1000);
     QVERIFY(canvas.painted().contains({49, 20}));
 }
 

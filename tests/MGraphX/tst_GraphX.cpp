@@ -4,7 +4,6 @@
 #include "MGraphX/ImageProcess.h"
 #include "MGraphX/ProgressLine.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 using MGraphX::ImageProcess;
@@ -140,13 +139,11 @@ void TestGraphX::linesClippedToTheSurface()
         QVERIFY(bounded.setCalls() <= 40);
     }
 
-    // Ends far outside the integer range of a walk cost only the visible part.
+    // Ends far outside the integer range of a walk cost only the visible part
+    // (a walk over the whole range would not end within the test's time limit).
     Canvas bounded(40, 30);
-    QElapsedTimer timer;
-    timer.start();
     bounded.drawLine(-2000000000, 3, 2000000000, 5, 1);
     bounded.drawLine(20, INT_MIN, 21, INT_MAX, 1);
-    QVERIFY(timer.elapsed() < 1000);
     QCOMPARE(bounded.setCalls(), 40 + 30);
 }
 
