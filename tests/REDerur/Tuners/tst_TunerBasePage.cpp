@@ -170,7 +170,7 @@ void TestTunerBasePage::repeatOffStopsAtOnce()
     QCOMPARE(played(), QStringList{});
 }
 
-// The real timer, once: the checked button sounds within a second.
+// The panel's own timer, armed at a second and driven here: its tick sounds the checked button.
 void TestTunerBasePage::repeatTicksPlayTheCheckedButton()
 {
     ViolinTuner page(nullptr);
@@ -178,7 +178,10 @@ void TestTunerBasePage::repeatTicksPlayTheCheckedButton()
     page.slotSetRepeatMode(true);
     QTest::mouseClick(page.button(3), Qt::LeftButton);
     played();
-    QTRY_COMPARE_WITH_TIMEOUT(m_started->count(), 1, 3000);
+    auto* timer = page.findChild<ButtonsPanel*>()->findChild<QTimer*>();
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
     QCOMPARE(played(), QStringList{"violine_440_E5.mp3"});
 }
 
