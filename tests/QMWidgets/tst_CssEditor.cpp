@@ -227,6 +227,7 @@ void TestCssEditor::badFilesAreNotLoaded_data()
     QTest::addColumn<bool>("exists");
     QTest::newRow("missing") << QByteArray() << false;
     QTest::newRow("not UTF-8") << QByteArray("QLabel { color: \xff\xfe red; }") << true;
+    QTest::newRow("one byte over the size limit") << QByteArray(int(CssDoc::maxFileSize) + 1, ' ') << true;
 }
 
 void TestCssEditor::badFilesAreNotLoaded()
