@@ -200,15 +200,19 @@ void TestImageNoteEditor::undoRedoButtonsFollowTheWorkArea()
 void TestImageNoteEditor::closeAnswers_data()
 {
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saveAccepted");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("Yes, save cancelled") << "Yes" << true;
-    QTest::newRow("No") << "No" << false;
-    QTest::newRow("Cancel") << "Cancel" << true;
+    QTest::newRow("Yes, save cancelled") << "Yes" << false << true;
+    // Saving does not close the window; the next close no longer asks.
+    QTest::newRow("Yes, saved") << "Yes" << true << true;
+    QTest::newRow("No") << "No" << false << false;
+    QTest::newRow("Cancel") << "Cancel" << false << true;
 }
 
 void TestImageNoteEditor::closeAnswers()
 {
     QFETCH(QString, answer);
+    QFETCH(bool, saveAccepted);
     QFETCH(bool, visible);
     ImageNoteEditor editor;
     editor.slotSetPixmap(picture(80, 60));
@@ -216,14 +220,20 @@ void TestImageNoteEditor::closeAnswers()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     draw(editor);
     const QImage drawn = editor.workArea()->layer().toImage();
-    FileDialog::setRunner([](QFileDialog&) { return int(QDialog::Rejected); });
+    QTemporaryDir target;
+    const QString file = target.filePath(QStringLiteral("closing.png"));
+    FileDialog::setRunner([saveAccepted, file](QFileDialog& d) {
+        d.selectFile(file);
+        return int(saveAccepted ? QDialog::Accepted : QDialog::Rejected);
+    });
     ArpelioTest::ModalAnswerer box(answer);
     editor.close();
     QVERIFY2(box.answered(), qPrintable(box.error()));
     QCOMPARE(box.seenText(), QStringLiteral("Do you want to save the current changes to the file?"));
     QCOMPARE(editor.isVisible(), visible);
-    // Nothing is lost: the annotations and the flag stay.
-    QVERIFY(editor.workArea()->isChanged());
+    QCOMPARE(QFileInfo(file).isFile(), saveAccepted);
+    // Nothing is lost: the annotations stay, and the flag until they are saved.
+    QCOMPARE(editor.workArea()->isChanged(), !saveAccepted);
     QCOMPARE(editor.workArea()->layer().toImage(), drawn);
 
     // Saved: it closes without asking.
