@@ -225,10 +225,7 @@ void ScreenCropper::drawInstructionBox(QPainter& p, int pixelSize, double widthD
     const int w = width();
     const int dy = int(h / 2.5);
     const int dx = int(w / widthDivisor);
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    p.drawRoundRect(dx, dy, w - 2 * dx, h - 2 * dy, 5, 20);
-    QT_WARNING_POP
+    p.drawRoundedRect(dx, dy, w - 2 * dx, h - 2 * dy, 5, 20, Qt::RelativeSize);
     p.drawText(QRect(QPoint(dx, dy), QPoint(w - 1 - dx, h - 1 - dy)),
         Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
         m_customHelpText.isEmpty() ? helpText() : m_customHelpText);
