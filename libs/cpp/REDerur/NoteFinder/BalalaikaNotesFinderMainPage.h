@@ -1,0 +1,27 @@
+#pragma once
+
+#include "BalalaikaNotesFinder.h"
+
+#include "REDerur/BaseMainPage.h"
+
+namespace REDerur {
+
+// The balalaika's note finder as a page: the menu bar above the panel; the
+// balalaika shop once the page's owner calls createShop.
+class BalalaikaNotesFinderMainPage : public BaseMainPage
+{
+    Q_OBJECT
+
+public:
+    explicit BalalaikaNotesFinderMainPage(QWidget* parent = nullptr);
+
+    void createShop() override;
+
+    // Test seam.
+    BalalaikaNotesFinder* panel() const;
+
+private:
+    BalalaikaNotesFinder* m_panel = nullptr;
+};
+
+} // namespace REDerur

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "MandolinNotesFinder.h"
+
+#include "REDerur/BaseMainPage.h"
+
+namespace REDerur {
+
+// The mandolin's note finder as a page: the menu bar above the panel; the
+// mandolin shop once the page's owner calls createShop.
+class MandolinNotesFinderMainPage : public BaseMainPage
+{
+    Q_OBJECT
+
+public:
+    explicit MandolinNotesFinderMainPage(QWidget* parent = nullptr);
+
+    void createShop() override;
+
+    // Test seam.
+    MandolinNotesFinder* panel() const;
+
+private:
+    MandolinNotesFinder* m_panel = nullptr;
+};
+
+} // namespace REDerur

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "PianoNotesFinder.h"
+
+#include "REDerur/BaseMainPage.h"
+
+namespace REDerur {
+
+// The piano's note finder as a page: the menu bar above the panel; the
+// piano shop once the page's owner calls createShop.
+class PianoNotesFinderMainPage : public BaseMainPage
+{
+    Q_OBJECT
+
+public:
+    explicit PianoNotesFinderMainPage(QWidget* parent = nullptr);
+
+    void createShop() override;
+
+    // Test seam.
+    PianoNotesFinder* panel() const;
+
+private:
+    PianoNotesFinder* m_panel = nullptr;
+};
+
+} // namespace REDerur

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "UkuleleNotesFinder.h"
+
+#include "REDerur/BaseMainPage.h"
+
+namespace REDerur {
+
+// The ukulele's note finder as a page: the menu bar above the panel; the
+// ukulele shop once the page's owner calls createShop.
+class UkuleleNotesFinderMainPage : public BaseMainPage
+{
+    Q_OBJECT
+
+public:
+    explicit UkuleleNotesFinderMainPage(QWidget* parent = nullptr);
+
+    void createShop() override;
+
+    // Test seam.
+    UkuleleNotesFinder* panel() const;
+
+private:
+    UkuleleNotesFinder* m_panel = nullptr;
+};
+
+} // namespace REDerur
