@@ -47,6 +47,8 @@ Shot finderPage(const QPoint& frameClick)
     QTest::qWaitForWindowExposed(page);
     QWidget* board = page->panel()->board();
     pressAt(board, QPoint(frameClick.x() * board->width() / 800, frameClick.y() * board->height() / 194));
+    // The note label takes the width of its new text.
+    QCoreApplication::processEvents();
     return {page, nullptr, nullptr};
 }
 
@@ -67,6 +69,7 @@ Shot trainingPage()
     const QList<QPushButton*> keys = trainer->findChildren<QPushButton*>(QStringLiteral("Key"));
     for (int i = 0; i < keys.size() && i < 5; ++i)
         keys.at(i)->click();
+    QCoreApplication::processEvents();
     return {page, nullptr, nullptr};
 }
 
