@@ -11,6 +11,7 @@
 #include "REDerur/NoteFinder/MandolinNotesFinderMainPage.h"
 #include "REDerur/NoteFinder/NotesFinderPanel.h"
 #include "REDerur/NoteFinder/NotesTrainerWidget.h"
+#include "REDerur/NoteFinder/NotesWidget.h"
 #include "REDerur/NoteFinder/PianoNotesFinderMainPage.h"
 #include "REDerur/NoteFinder/UkuleleNotesFinderMainPage.h"
 #include "REDerur/NoteFinder/ViolinNotesFinderMainPage.h"
@@ -47,7 +48,9 @@ Shot finderPage(const QPoint& frameClick)
     QTest::qWaitForWindowExposed(page);
     QWidget* board = page->panel()->board();
     pressAt(board, QPoint(frameClick.x() * board->width() / 800, frameClick.y() * board->height() / 194));
-    // The note label takes the width of its new text.
+    // The staff names the note in its paint pass; then its label takes the
+    // width of the new text.
+    page->panel()->staff()->staff()->repaint();
     QCoreApplication::processEvents();
     return {page, nullptr, nullptr};
 }
