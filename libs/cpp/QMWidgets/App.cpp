@@ -19,6 +19,7 @@ static void initShellPictures()
 {
     Q_INIT_RESOURCE(shellPictures);
     Q_INIT_RESOURCE(toolkitPictures);
+    Q_INIT_RESOURCE(settingsPictures);
 }
 
 namespace QMWidgets {
