@@ -197,11 +197,14 @@ void TestLabel::waitLabel()
     QVERIFY(qAbs(wait.windowOpacity() - 0.5) < 0.005);
     QCOMPARE(wait.height(), 300);
     QCOMPARE(wait.minimumSize(), wait.maximumSize());
-    // The loading picture is not among the resources: an empty 5x5 label.
+    // The loading animation plays in a label 5 pixels larger than its frames.
     const QList<QLabel*> pictures = wait.findChildren<QLabel*>();
     QCOMPARE(pictures.size(), 1);
-    QCOMPARE(pictures.first()->size(), QSize(5, 5));
-    QVERIFY(!pictures.first()->movie() || !pictures.first()->movie()->isValid());
+    QMovie* movie = pictures.first()->movie();
+    QVERIFY(movie && movie->isValid());
+    QCOMPARE(movie->state(), QMovie::Running);
+    QVERIFY(!movie->currentPixmap().isNull());
+    QCOMPARE(pictures.first()->size(), movie->currentPixmap().size() + QSize(5, 5));
     auto* layout = qobject_cast<QVBoxLayout*>(wait.layout());
     QVERIFY(layout);
     QCOMPARE(layout->contentsMargins(), QMargins(20, 20, 20, 20));
