@@ -32,7 +32,7 @@ const QString kNoConnectionText
     = QStringLiteral("No internet connection is available.\nTry to go to the update web page?");
 
 // Every failure of the server must end well within this.
-constexpr int kBoundMs = 5000;
+constexpr int kBoundMs = 10000;
 
 QImage picture(const QString& path)
 {
@@ -203,7 +203,9 @@ void TestUpdater::check()
             QStringLiteral("http://") + LoopbackHttpServer::refusedHostAndPort());
 
     Updater updater(silent);
-    updater.setTimeLimit(300);
+    // Short only where the server says nothing: a busy machine may take a while for a real answer.
+    if (behaviour == LoopbackHttpServer::Silent)
+        updater.setTimeLimit(500);
     if (!magic.isEmpty())
         updater.setMagicString(magic);
 

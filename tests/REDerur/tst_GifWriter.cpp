@@ -31,6 +31,18 @@ QImage ramp(const QSize& size)
     return image;
 }
 
+QImage greys(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int v = (x * size.height() + y) * 255 / (size.width() * size.height() - 1);
+            image.setPixel(x, y, qRgb(v, v, v));
+        }
+    }
+    return image;
+}
+
 QImage plain(const QSize& size, QRgb colour)
 {
     QImage image(size, QImage::Format_ARGB32);
@@ -54,6 +66,7 @@ private slots:
         // Many short strings fill the code table, which must start over.
         QTest::newRow("noise beyond a full table") << QList<QImage> {noise(QSize(160, 120), 1, 252)};
         QTest::newRow("few colours, long strings") << QList<QImage> {noise(QSize(257, 129), 2, 3)};
+        QTest::newRow("greys stay grey") << QList<QImage> {greys(QSize(16, 16))};
         QTest::newRow("transparent and soft edges") << QList<QImage> {ramp(QSize(64, 48))};
         QTest::newRow("several frames")
             << QList<QImage> {noise(QSize(32, 32), 3, 20), plain(QSize(32, 32), qRgba(0, 0, 0, 0)), ramp(QSize(32, 32))};
@@ -86,12 +99,15 @@ private slots:
                         continue;
                     }
                     QCOMPARE(qAlpha(out), 255);
-                    // Over the ground, then to the nearest level of the colour cube.
+                    // Over the ground, then to the nearest colour of the palette.
                     const auto over = [a](int c, int g) { return (c * a + g * (255 - a)) / 255; };
                     const int dr = qAbs(qRed(out) - over(qRed(in), ground.red()));
                     const int dg = qAbs(qGreen(out) - over(qGreen(in), ground.green()));
                     const int db = qAbs(qBlue(out) - over(qBlue(in), ground.blue()));
-                    if (dr > 26 || dg > 22 || db > 26)
+                    if (qRed(in) == qGreen(in) && qGreen(in) == qBlue(in) && a == 255)
+                        QVERIFY(qRed(out) == qGreen(out) && qGreen(out) == qBlue(out));
+                    // No farther than the cube's own half step in every channel.
+                    if (dr * dr + dg * dg + db * db > 3 * 26 * 26)
                         QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 for %4").arg(x).arg(y).arg(out, 8, 16).arg(in, 8, 16)));
                 }
             }

@@ -14,10 +14,11 @@ constexpr int kClear = 1 << kMinCodeSize;
 constexpr int kEnd = kClear + 1;
 constexpr int kLastCode = 4095;
 constexpr int kTransparent = 0;
-// Levels of the colour cube: red and blue 6, green 7; index 0 stays transparent.
-constexpr int kRed = 6;
-constexpr int kGreen = 7;
-constexpr int kBlue = 6;
+// A 6x6x6 colour cube from index 1, then a ramp of greys, which the cube
+// alone would tint.
+constexpr int kLevels = 6;
+constexpr int kFirstGrey = 1 + kLevels * kLevels * kLevels;
+constexpr int kGreys = 256 - kFirstGrey;
 
 void putWord(QByteArray& out, int value)
 {
@@ -25,28 +26,59 @@ void putWord(QByteArray& out, int value)
     out.append(char((value >> 8) & 0xff));
 }
 
-int level(int value, int levels)
+int cubeLevel(int value)
 {
-    return int(std::lround(value * (levels - 1) / 255.0));
+    return int(std::lround(value * (kLevels - 1) / 255.0));
 }
 
-int cubeIndex(int r, int g, int b)
+int cubeValue(int level)
 {
-    return 1 + (level(r, kRed) * kGreen + level(g, kGreen)) * kBlue + level(b, kBlue);
+    return level * 255 / (kLevels - 1);
+}
+
+int greyLevel(int value)
+{
+    return int(std::lround(value * (kGreys - 1) / 255.0));
+}
+
+int greyValue(int level)
+{
+    return level * 255 / (kGreys - 1);
+}
+
+int square(int v)
+{
+    return v * v;
+}
+
+int nearestIndex(int r, int g, int b)
+{
+    const int lr = cubeLevel(r), lg = cubeLevel(g), lb = cubeLevel(b);
+    const int cubeError = square(cubeValue(lr) - r) + square(cubeValue(lg) - g) + square(cubeValue(lb) - b);
+    const int grey = greyLevel((r + g + b) / 3);
+    const int v = greyValue(grey);
+    const int greyError = square(v - r) + square(v - g) + square(v - b);
+    if (greyError <= cubeError)
+        return kFirstGrey + grey;
+    return 1 + (lr * kLevels + lg) * kLevels + lb;
 }
 
 QByteArray palette()
 {
     QByteArray table(256 * 3, '\0');
-    for (int r = 0; r < kRed; ++r) {
-        for (int g = 0; g < kGreen; ++g) {
-            for (int b = 0; b < kBlue; ++b) {
-                const int i = 1 + (r * kGreen + g) * kBlue + b;
-                table[i * 3] = char(r * 255 / (kRed - 1));
-                table[i * 3 + 1] = char(g * 255 / (kGreen - 1));
-                table[i * 3 + 2] = char(b * 255 / (kBlue - 1));
+    for (int r = 0; r < kLevels; ++r) {
+        for (int g = 0; g < kLevels; ++g) {
+            for (int b = 0; b < kLevels; ++b) {
+                const int i = 1 + (r * kLevels + g) * kLevels + b;
+                table[i * 3] = char(cubeValue(r));
+                table[i * 3 + 1] = char(cubeValue(g));
+                table[i * 3 + 2] = char(cubeValue(b));
             }
         }
+    }
+    for (int k = 0; k < kGreys; ++k) {
+        const int i = kFirstGrey + k;
+        table[i * 3] = table[i * 3 + 1] = table[i * 3 + 2] = char(greyValue(k));
     }
     return table;
 }
@@ -65,7 +97,7 @@ QByteArray indicesOf(const QImage& frame, const QColor& ground)
                 continue;
             }
             const auto over = [a](int c, int g) { return (c * a + g * (255 - a)) / 255; };
-            indices.append(char(cubeIndex(over(qRed(line[x]), ground.red()), over(qGreen(line[x]), ground.green()),
+            indices.append(char(nearestIndex(over(qRed(line[x]), ground.red()), over(qGreen(line[x]), ground.green()),
                 over(qBlue(line[x]), ground.blue()))));
         }
     }

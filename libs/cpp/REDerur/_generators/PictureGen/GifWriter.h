@@ -5,9 +5,10 @@
 #include <QList>
 
 // An animated GIF of frames of one size, looping for ever: the framework reads
-// GIF but cannot write it. Colours are mapped onto a fixed 6x7x6 colour cube;
-// pixels less than half opaque become transparent, the rest are blended over
-// the given ground so that soft edges stay soft on a dark window.
+// GIF but cannot write it. Colours are mapped onto a fixed palette, a colour
+// cube and a ramp of greys; pixels less than half opaque become transparent,
+// the rest are blended over the given ground so that soft edges stay soft on
+// a dark window.
 namespace GifWriter {
 
 QByteArray encode(const QList<QImage>& frames, int delayCentiseconds, const QColor& ground);
