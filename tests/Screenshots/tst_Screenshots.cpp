@@ -20,6 +20,7 @@
 #include "QMWidgets/RateReminderDialog.h"
 #include "QMWidgets/TellDialog.h"
 #include "QMWidgets/TellReminderDialog.h"
+#include "QMWidgets/TranslationsManager.h"
 #include "REDerur/ChordView.h"
 #include "REDerur/ChordsMainPage.h"
 #include "REDerur/ChordsButtonsPanel.h"
@@ -294,6 +295,7 @@ private slots:
     {
         qApp->setStyleSheet(QString());
         QMWidgets::App::instance()->setDesktopSizeOverride(QSize());
+        QMWidgets::TranslationsManager::instance()->setLanguage(QStringLiteral("en"));
     }
 
     void render_data()
