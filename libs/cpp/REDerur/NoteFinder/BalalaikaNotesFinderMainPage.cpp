@@ -1,23 +1,12 @@
 #include "BalalaikaNotesFinderMainPage.h"
 
-#include "QMWidgets/PromoMenuBar.h"
 #include "REDerur/BalalaikaShop.h"
-
-#include <QVBoxLayout>
 
 namespace REDerur {
 
 BalalaikaNotesFinderMainPage::BalalaikaNotesFinderMainPage(QWidget* parent)
-    : BaseMainPage(parent)
+    : NotesFinderMainPage(QStringLiteral("BalalaikaNotesFinderMainPage"), new BalalaikaNotesFinder, parent)
 {
-    setObjectName(QStringLiteral("BalalaikaNotesFinderMainPage"));
-    m_panel = new BalalaikaNotesFinder;
-    QVBoxLayout* layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(menuBar());
-    layout->addWidget(m_panel);
-    setLayout(layout);
 }
 
 void BalalaikaNotesFinderMainPage::createShop()
@@ -28,7 +17,7 @@ void BalalaikaNotesFinderMainPage::createShop()
 
 BalalaikaNotesFinder* BalalaikaNotesFinderMainPage::panel() const
 {
-    return m_panel;
+    return static_cast<BalalaikaNotesFinder*>(panelWidget());
 }
 
 } // namespace REDerur

@@ -2,13 +2,13 @@
 
 #include "BalalaikaNotesFinder.h"
 
-#include "REDerur/BaseMainPage.h"
+#include "NotesFinderMainPage.h"
 
 namespace REDerur {
 
 // The balalaika's note finder as a page: the menu bar above the panel; the
 // balalaika shop once the page's owner calls createShop.
-class BalalaikaNotesFinderMainPage : public BaseMainPage
+class BalalaikaNotesFinderMainPage : public NotesFinderMainPage
 {
     Q_OBJECT
 
@@ -19,9 +19,6 @@ public:
 
     // Test seam.
     BalalaikaNotesFinder* panel() const;
-
-private:
-    BalalaikaNotesFinder* m_panel = nullptr;
 };
 
 } // namespace REDerur

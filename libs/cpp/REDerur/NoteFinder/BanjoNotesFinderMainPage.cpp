@@ -1,23 +1,12 @@
 #include "BanjoNotesFinderMainPage.h"
 
-#include "QMWidgets/PromoMenuBar.h"
 #include "REDerur/BanjoShop.h"
-
-#include <QVBoxLayout>
 
 namespace REDerur {
 
 BanjoNotesFinderMainPage::BanjoNotesFinderMainPage(QWidget* parent)
-    : BaseMainPage(parent)
+    : NotesFinderMainPage(QStringLiteral("BanjoNotesFinderMainPage"), new BanjoNotesFinder, parent)
 {
-    setObjectName(QStringLiteral("BanjoNotesFinderMainPage"));
-    m_panel = new BanjoNotesFinder;
-    QVBoxLayout* layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(menuBar());
-    layout->addWidget(m_panel);
-    setLayout(layout);
 }
 
 void BanjoNotesFinderMainPage::createShop()
@@ -28,7 +17,7 @@ void BanjoNotesFinderMainPage::createShop()
 
 BanjoNotesFinder* BanjoNotesFinderMainPage::panel() const
 {
-    return m_panel;
+    return static_cast<BanjoNotesFinder*>(panelWidget());
 }
 
 } // namespace REDerur

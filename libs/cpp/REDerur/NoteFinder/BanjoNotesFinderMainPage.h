@@ -2,13 +2,13 @@
 
 #include "BanjoNotesFinder.h"
 
-#include "REDerur/BaseMainPage.h"
+#include "NotesFinderMainPage.h"
 
 namespace REDerur {
 
 // The banjo's note finder as a page: the menu bar above the panel; the
 // banjo shop once the page's owner calls createShop.
-class BanjoNotesFinderMainPage : public BaseMainPage
+class BanjoNotesFinderMainPage : public NotesFinderMainPage
 {
     Q_OBJECT
 
@@ -19,9 +19,6 @@ public:
 
     // Test seam.
     BanjoNotesFinder* panel() const;
-
-private:
-    BanjoNotesFinder* m_panel = nullptr;
 };
 
 } // namespace REDerur

@@ -1,23 +1,12 @@
 #include "BassNotesFinderMainPage.h"
 
-#include "QMWidgets/PromoMenuBar.h"
 #include "REDerur/BassShop.h"
-
-#include <QVBoxLayout>
 
 namespace REDerur {
 
 BassNotesFinderMainPage::BassNotesFinderMainPage(QWidget* parent)
-    : BaseMainPage(parent)
+    : NotesFinderMainPage(QStringLiteral("BassNotesFinderMainPage"), new BassNotesFinder, parent)
 {
-    setObjectName(QStringLiteral("BassNotesFinderMainPage"));
-    m_panel = new BassNotesFinder;
-    QVBoxLayout* layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(menuBar());
-    layout->addWidget(m_panel);
-    setLayout(layout);
 }
 
 void BassNotesFinderMainPage::createShop()
@@ -28,7 +17,7 @@ void BassNotesFinderMainPage::createShop()
 
 BassNotesFinder* BassNotesFinderMainPage::panel() const
 {
-    return m_panel;
+    return static_cast<BassNotesFinder*>(panelWidget());
 }
 
 } // namespace REDerur

@@ -2,13 +2,13 @@
 
 #include "BassNotesFinder.h"
 
-#include "REDerur/BaseMainPage.h"
+#include "NotesFinderMainPage.h"
 
 namespace REDerur {
 
 // The bass's note finder as a page: the menu bar above the panel; the
 // bass shop once the page's owner calls createShop.
-class BassNotesFinderMainPage : public BaseMainPage
+class BassNotesFinderMainPage : public NotesFinderMainPage
 {
     Q_OBJECT
 
@@ -19,9 +19,6 @@ public:
 
     // Test seam.
     BassNotesFinder* panel() const;
-
-private:
-    BassNotesFinder* m_panel = nullptr;
 };
 
 } // namespace REDerur

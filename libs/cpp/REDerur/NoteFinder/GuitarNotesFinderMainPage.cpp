@@ -1,23 +1,12 @@
 #include "GuitarNotesFinderMainPage.h"
 
-#include "QMWidgets/PromoMenuBar.h"
 #include "REDerur/GuitarShop.h"
-
-#include <QVBoxLayout>
 
 namespace REDerur {
 
 GuitarNotesFinderMainPage::GuitarNotesFinderMainPage(QWidget* parent)
-    : BaseMainPage(parent)
+    : NotesFinderMainPage(QStringLiteral("GuitarNotesFinderMainPage"), new GuitarNotesFinder, parent)
 {
-    setObjectName(QStringLiteral("GuitarNotesFinderMainPage"));
-    m_panel = new GuitarNotesFinder;
-    QVBoxLayout* layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(menuBar());
-    layout->addWidget(m_panel);
-    setLayout(layout);
 }
 
 void GuitarNotesFinderMainPage::createShop()
@@ -28,7 +17,7 @@ void GuitarNotesFinderMainPage::createShop()
 
 GuitarNotesFinder* GuitarNotesFinderMainPage::panel() const
 {
-    return m_panel;
+    return static_cast<GuitarNotesFinder*>(panelWidget());
 }
 
 } // namespace REDerur

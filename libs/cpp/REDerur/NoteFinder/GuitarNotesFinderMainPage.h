@@ -2,13 +2,13 @@
 
 #include "GuitarNotesFinder.h"
 
-#include "REDerur/BaseMainPage.h"
+#include "NotesFinderMainPage.h"
 
 namespace REDerur {
 
 // The guitar's note finder as a page: the menu bar above the panel; the
 // guitar shop once the page's owner calls createShop.
-class GuitarNotesFinderMainPage : public BaseMainPage
+class GuitarNotesFinderMainPage : public NotesFinderMainPage
 {
     Q_OBJECT
 
@@ -19,9 +19,6 @@ public:
 
     // Test seam.
     GuitarNotesFinder* panel() const;
-
-private:
-    GuitarNotesFinder* m_panel = nullptr;
 };
 
 } // namespace REDerur

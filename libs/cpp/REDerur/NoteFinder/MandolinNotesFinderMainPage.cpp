@@ -1,23 +1,12 @@
 #include "MandolinNotesFinderMainPage.h"
 
-#include "QMWidgets/PromoMenuBar.h"
 #include "REDerur/MandolinShop.h"
-
-#include <QVBoxLayout>
 
 namespace REDerur {
 
 MandolinNotesFinderMainPage::MandolinNotesFinderMainPage(QWidget* parent)
-    : BaseMainPage(parent)
+    : NotesFinderMainPage(QStringLiteral("MandolinNotesFinderMainPage"), new MandolinNotesFinder, parent)
 {
-    setObjectName(QStringLiteral("MandolinNotesFinderMainPage"));
-    m_panel = new MandolinNotesFinder;
-    QVBoxLayout* layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(menuBar());
-    layout->addWidget(m_panel);
-    setLayout(layout);
 }
 
 void MandolinNotesFinderMainPage::createShop()
@@ -28,7 +17,7 @@ void MandolinNotesFinderMainPage::createShop()
 
 MandolinNotesFinder* MandolinNotesFinderMainPage::panel() const
 {
-    return m_panel;
+    return static_cast<MandolinNotesFinder*>(panelWidget());
 }
 
 } // namespace REDerur

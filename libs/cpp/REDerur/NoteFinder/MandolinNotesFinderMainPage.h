@@ -2,13 +2,13 @@
 
 #include "MandolinNotesFinder.h"
 
-#include "REDerur/BaseMainPage.h"
+#include "NotesFinderMainPage.h"
 
 namespace REDerur {
 
 // The mandolin's note finder as a page: the menu bar above the panel; the
 // mandolin shop once the page's owner calls createShop.
-class MandolinNotesFinderMainPage : public BaseMainPage
+class MandolinNotesFinderMainPage : public NotesFinderMainPage
 {
     Q_OBJECT
 
@@ -19,9 +19,6 @@ public:
 
     // Test seam.
     MandolinNotesFinder* panel() const;
-
-private:
-    MandolinNotesFinder* m_panel = nullptr;
 };
 
 } // namespace REDerur

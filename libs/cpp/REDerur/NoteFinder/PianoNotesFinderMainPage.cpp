@@ -1,23 +1,12 @@
 #include "PianoNotesFinderMainPage.h"
 
-#include "QMWidgets/PromoMenuBar.h"
 #include "REDerur/PianoShop.h"
-
-#include <QVBoxLayout>
 
 namespace REDerur {
 
 PianoNotesFinderMainPage::PianoNotesFinderMainPage(QWidget* parent)
-    : BaseMainPage(parent)
+    : NotesFinderMainPage(QStringLiteral("PianoNotesFinderMainPage"), new PianoNotesFinder, parent)
 {
-    setObjectName(QStringLiteral("PianoNotesFinderMainPage"));
-    m_panel = new PianoNotesFinder;
-    QVBoxLayout* layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(menuBar());
-    layout->addWidget(m_panel);
-    setLayout(layout);
 }
 
 void PianoNotesFinderMainPage::createShop()
@@ -28,7 +17,7 @@ void PianoNotesFinderMainPage::createShop()
 
 PianoNotesFinder* PianoNotesFinderMainPage::panel() const
 {
-    return m_panel;
+    return static_cast<PianoNotesFinder*>(panelWidget());
 }
 
 } // namespace REDerur

@@ -2,13 +2,13 @@
 
 #include "PianoNotesFinder.h"
 
-#include "REDerur/BaseMainPage.h"
+#include "NotesFinderMainPage.h"
 
 namespace REDerur {
 
 // The piano's note finder as a page: the menu bar above the panel; the
 // piano shop once the page's owner calls createShop.
-class PianoNotesFinderMainPage : public BaseMainPage
+class PianoNotesFinderMainPage : public NotesFinderMainPage
 {
     Q_OBJECT
 
@@ -19,9 +19,6 @@ public:
 
     // Test seam.
     PianoNotesFinder* panel() const;
-
-private:
-    PianoNotesFinder* m_panel = nullptr;
 };
 
 } // namespace REDerur

@@ -1,23 +1,12 @@
 #include "UkuleleNotesFinderMainPage.h"
 
-#include "QMWidgets/PromoMenuBar.h"
 #include "REDerur/UkuleleShop.h"
-
-#include <QVBoxLayout>
 
 namespace REDerur {
 
 UkuleleNotesFinderMainPage::UkuleleNotesFinderMainPage(QWidget* parent)
-    : BaseMainPage(parent)
+    : NotesFinderMainPage(QStringLiteral("UkuleleNotesFinderMainPage"), new UkuleleNotesFinder, parent)
 {
-    setObjectName(QStringLiteral("UkuleleNotesFinderMainPage"));
-    m_panel = new UkuleleNotesFinder;
-    QVBoxLayout* layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(menuBar());
-    layout->addWidget(m_panel);
-    setLayout(layout);
 }
 
 void UkuleleNotesFinderMainPage::createShop()
@@ -28,7 +17,7 @@ void UkuleleNotesFinderMainPage::createShop()
 
 UkuleleNotesFinder* UkuleleNotesFinderMainPage::panel() const
 {
-    return m_panel;
+    return static_cast<UkuleleNotesFinder*>(panelWidget());
 }
 
 } // namespace REDerur

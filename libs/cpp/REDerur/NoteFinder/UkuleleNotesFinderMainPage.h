@@ -2,13 +2,13 @@
 
 #include "UkuleleNotesFinder.h"
 
-#include "REDerur/BaseMainPage.h"
+#include "NotesFinderMainPage.h"
 
 namespace REDerur {
 
 // The ukulele's note finder as a page: the menu bar above the panel; the
 // ukulele shop once the page's owner calls createShop.
-class UkuleleNotesFinderMainPage : public BaseMainPage
+class UkuleleNotesFinderMainPage : public NotesFinderMainPage
 {
     Q_OBJECT
 
@@ -19,9 +19,6 @@ public:
 
     // Test seam.
     UkuleleNotesFinder* panel() const;
-
-private:
-    UkuleleNotesFinder* m_panel = nullptr;
 };
 
 } // namespace REDerur

@@ -1,23 +1,12 @@
 #include "ViolinNotesFinderMainPage.h"
 
-#include "QMWidgets/PromoMenuBar.h"
 #include "REDerur/ViolinShop.h"
-
-#include <QVBoxLayout>
 
 namespace REDerur {
 
 ViolinNotesFinderMainPage::ViolinNotesFinderMainPage(QWidget* parent)
-    : BaseMainPage(parent)
+    : NotesFinderMainPage(QStringLiteral("ViolinNotesFinderMainPage"), new ViolinNotesFinder, parent)
 {
-    setObjectName(QStringLiteral("ViolinNotesFinderMainPage"));
-    m_panel = new ViolinNotesFinder;
-    QVBoxLayout* layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(menuBar());
-    layout->addWidget(m_panel);
-    setLayout(layout);
 }
 
 void ViolinNotesFinderMainPage::createShop()
@@ -28,7 +17,7 @@ void ViolinNotesFinderMainPage::createShop()
 
 ViolinNotesFinder* ViolinNotesFinderMainPage::panel() const
 {
-    return m_panel;
+    return static_cast<ViolinNotesFinder*>(panelWidget());
 }
 
 } // namespace REDerur

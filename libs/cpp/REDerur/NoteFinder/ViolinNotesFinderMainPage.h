@@ -2,13 +2,13 @@
 
 #include "ViolinNotesFinder.h"
 
-#include "REDerur/BaseMainPage.h"
+#include "NotesFinderMainPage.h"
 
 namespace REDerur {
 
 // The violin's note finder as a page: the menu bar above the panel; the
 // violin shop once the page's owner calls createShop.
-class ViolinNotesFinderMainPage : public BaseMainPage
+class ViolinNotesFinderMainPage : public NotesFinderMainPage
 {
     Q_OBJECT
 
@@ -19,9 +19,6 @@ public:
 
     // Test seam.
     ViolinNotesFinder* panel() const;
-
-private:
-    ViolinNotesFinder* m_panel = nullptr;
 };
 
 } // namespace REDerur
