@@ -77,9 +77,13 @@ MainPage::MainPage(QWidget* parent)
 
     // A damaged or far too large stored size must not open a window the screen
     // cannot show (its buffer alone could exhaust the memory).
-    const QSize stored(storedSide(kWidthKey), storedSide(kHeightKey));
-    resize(boundedSize(stored, QMWidgets::App::instance()->availableDesktopSize(), minimumSizeHint()));
+    resize(boundedSize(storedSize(), QMWidgets::App::instance()->availableDesktopSize(), minimumSizeHint()));
     QMWidgets::App::showHelpOnStart();
+}
+
+QSize MainPage::storedSize()
+{
+    return QSize(storedSide(kWidthKey), storedSide(kHeightKey));
 }
 
 QSize MainPage::boundedSize(const QSize& wanted, const QSize& available, const QSize& minimum)

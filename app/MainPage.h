@@ -33,6 +33,9 @@ public:
     // The page shown for a chooser item, none for an unknown item.
     REDerur::ChordsMainPage* page(const QString& item) const;
 
+    // The size in the settings as stored, any side that is missing or no whole
+    // number of int range read as the default; not yet bounded.
+    static QSize storedSize();
     // The window size to open at or to store: at least the window's minimum and
     // at most the available screen, where the default size always fits.
     static QSize boundedSize(const QSize& wanted, const QSize& available, const QSize& minimum);

@@ -1,8 +1,10 @@
 // Settings values as a damaged or hand-edited settings file gives them: the
-// favourites with their count. Whatever is stored, reading must not fail, and
-// what was read must survive being written and read again.
+// favourites with their count, and the window size. Whatever is stored, reading
+// must not fail, what was read must survive being written and read again, and
+// the window opens within the screen.
 #include "FuzzInput.h"
 
+#include "MainPage.h"
 #include "QMWidgets/App.h"
 #include "REDerur/FavoritesStore.h"
 
@@ -58,6 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     store(QStringLiteral("FavoritesCount"), input);
     for (int i = 0; i < 6; ++i)
         store(QStringLiteral("Favorite%1").arg(input.take<uint8_t>() % 8), input);
+
+    store(QStringLiteral("Width"), input);
+    store(QStringLiteral("Height"), input);
+    const QSize available(input.take<int16_t>(), input.take<int16_t>());
+    const QSize minimum(input.take<uint8_t>(), input.take<uint8_t>());
+    const QSize opened = MainPage::boundedSize(MainPage::storedSize(), available, minimum);
+    FUZZ_CHECK(opened.width() >= qMax(1, minimum.width()) && opened.height() >= qMax(1, minimum.height()));
+    FUZZ_CHECK(opened.width() <= qMax(available.width(), 620) && opened.height() <= qMax(available.height(), 620));
 
     const FavoritesStore::Favorites favorites = FavoritesStore::load();
     for (auto it = favorites.cbegin(); it != favorites.cend(); ++it)
