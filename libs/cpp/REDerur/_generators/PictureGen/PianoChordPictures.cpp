@@ -54,7 +54,7 @@ QImage whiteCanvas()
 // "E" and a flat sign, "F" and a sharp, in the pictures' typeface.
 QString spelledName(const Note& note)
 {
-    QString text(QLatin1Char(kLetters[note.letter]));
+    QString text = QString(QLatin1Char(kLetters[note.letter]));
     const QChar sign = note.accidental < 0 ? QChar(0x266D) : QChar(0x266F);
     for (int i = 0; i < std::abs(note.accidental); ++i)
         text += sign;
