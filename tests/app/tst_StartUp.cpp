@@ -63,13 +63,12 @@ void TestStartUp::runShowsTheWindowInOneLanguage()
     app->setReminderDelay(0);
 
     // First look at the window, then drive the introduction's timer and read
-    // the first slide the slide show opens with.
+    // the first slide the slide show opens with. The loop ends on what it saw,
+    // never on the clock: without an introduction timer nothing would open.
     QPointer<MainPage> window;
     QString title, cancel, firstSlide;
-    bool visible = false, introArmed = false, restored = false, styled = false;
+    bool visible = false, introArmed = false, restored = false, styled = false, introSeen = false;
     QTimer watch;
-    QElapsedTimer deadline;
-    deadline.start();
     connect(&watch, &QTimer::timeout, app, [&] {
         if (!window) {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -90,14 +89,18 @@ void TestStartUp::runShowsTheWindowInOneLanguage()
             if (auto* intro = app->findChild<QTimer*>(QStringLiteral("HelpOnStartTimer"))) {
                 introArmed = intro->isActive() && intro->interval() == 500;
                 intro->start(0);
+            } else {
+                app->exit(7);
+                return;
             }
         }
         if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             if (auto* display = modal->findChild<QMWidgets::HelpDisplay*>())
                 firstSlide = display->slide();
             modal->reject();
+            introSeen = true;
         }
-        if (!firstSlide.isEmpty() || deadline.elapsed() > 5000)
+        if (introSeen)
             app->exit(7);
     });
     watch.start(10);
