@@ -68,7 +68,7 @@ void TestIconView::initTestCase()
     QVERIFY(writePicture(m_pictures[1], QSize(40, 80), Qt::green, "JPG"));
     QVERIFY(writePicture(m_pictures[2], QSize(50, 50), Qt::blue, "BMP"));
     QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("notes.txt")), "not a picture\n"));
-    QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("broken.png")), QByteArray("\x89PNG\r\n\x1a\n broken", 17)));
+    QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("broken.png")), QByteArrayLiteral("\x89PNG\r\n\x1a\n broken")));
     // Loadable, but "*.*" does not match a name without a dot.
     QVERIFY(writePicture(m_dir.filePath(QStringLiteral("nodot")), QSize(10, 10), Qt::white, "PNG"));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("sub.dir"))));
