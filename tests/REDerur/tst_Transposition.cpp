@@ -3,6 +3,8 @@
 #include "REDerur/ChordNames.h"
 #include "REDerur/Transposition.h"
 
+#include <limits>
+
 using REDerur::Transposition;
 
 class TestTransposition : public QObject
@@ -102,6 +104,10 @@ void TestTransposition::tabTexts_data()
     QTest::newRow("not a root") << "H\nm" << 1 << true << "H\nm";
     QTest::newRow("lower case") << "c\nm" << 1 << false << "c\nm";
     QTest::newRow("empty tab") << "" << 5 << true << "";
+    // Steps beyond the table at either end of int leave the tab as it is.
+    QTest::newRow("most steps up") << "B\nm" << std::numeric_limits<int>::max() << true << "B\nm";
+    QTest::newRow("fewest steps down") << "B b\nm" << std::numeric_limits<int>::min() + 11 << false << "B b\nm";
+    QTest::newRow("fewest steps up") << "C\n7" << std::numeric_limits<int>::min() << true << "C\n7";
 }
 
 void TestTransposition::tabTexts()

@@ -21,10 +21,11 @@ QString shiftedOrNull(const QString& root, int steps, bool up)
     const QStringList& notes = from.contains(QLatin1Char('#')) ? Transposition::sharpNotes() : Transposition::flatNotes();
     // Up from the first occurrence, down from the last: either way within the 24 entries.
     const int found = up ? notes.indexOf(from) : notes.lastIndexOf(from);
-    const int to = up ? found + steps : found - steps;
+    // Wide: steps read from outside may be anything an int holds.
+    const qint64 to = up ? qint64(found) + steps : qint64(found) - steps;
     if (found < 0 || to < 0 || to >= notes.size())
         return QString();
-    return notes.at(to);
+    return notes.at(int(to));
 }
 
 } // namespace
