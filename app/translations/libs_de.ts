@@ -151,6 +151,13 @@
     </message>
 </context>
 <context>
+    <name>QMWidgets::BoundedFile</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Die Datei ist größer als %1 MB.</translation>
+    </message>
+</context>
+<context>
     <name>QMWidgets::ComboProgress</name>
     <message>
         <source>Stop</source>
@@ -166,10 +173,6 @@
 </context>
 <context>
     <name>QMWidgets::CssDoc</name>
-    <message>
-        <source>The file is larger than %1 MB.</source>
-        <translation>Die Datei ist größer als %1 MB.</translation>
-    </message>
     <message>
         <source>The file is not UTF-8 text.</source>
         <translation>Die Datei ist kein UTF-8-Text.</translation>
@@ -745,10 +748,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>line %1, column %2: %3</source>
         <translation>Zeile %1, Spalte %2: %3</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 MB.</source>
-        <translation>Die Datei ist größer als %1 MB.</translation>
     </message>
     <message>
         <source>The settings could not be read from %1:

@@ -151,6 +151,13 @@
     </message>
 </context>
 <context>
+    <name>QMWidgets::BoundedFile</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Файл больше %1 МБ.</translation>
+    </message>
+</context>
+<context>
     <name>QMWidgets::ComboProgress</name>
     <message>
         <source>Stop</source>
@@ -166,10 +173,6 @@
 </context>
 <context>
     <name>QMWidgets::CssDoc</name>
-    <message>
-        <source>The file is larger than %1 MB.</source>
-        <translation>Файл больше %1 МБ.</translation>
-    </message>
     <message>
         <source>The file is not UTF-8 text.</source>
         <translation>Файл не является текстом в UTF-8.</translation>
@@ -745,10 +748,6 @@ Do you want to replace it?</source>
     <message>
         <source>line %1, column %2: %3</source>
         <translation>строка %1, столбец %2: %3</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 MB.</source>
-        <translation>Файл больше %1 МБ.</translation>
     </message>
     <message>
         <source>The settings could not be read from %1:

@@ -1,6 +1,7 @@
 #include "SettingsDialog.h"
 
 #include "App.h"
+#include "BoundedFile.h"
 #include "FileDialog.h"
 #include "MMessageBox.h"
 #include "SettingsWidget.h"
@@ -277,19 +278,8 @@ QDomDocument SettingsDialog::readLeniently(const QByteArray& data, QString* erro
 
 void SettingsDialog::loadFile(const QString& path)
 {
-    QFile file(path);
     QString problem;
-    QByteArray data;
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-    } else if (file.size() > MaximumFileSize) {
-        problem = tr("The file is larger than %1 MB.").arg(MaximumFileSize / (1024 * 1024));
-    } else {
-        data = file.read(MaximumFileSize + 1);
-        if (file.error() != QFile::NoError)
-            problem = file.errorString();
-    }
-    file.close();
+    const QByteArray data = readBoundedFile(path, MaximumFileSize, &problem);
     if (!problem.isEmpty()) {
         MMessageBox::warning(this, tr("Load Settings"),
             tr("The settings could not be read from %1:\n%2").arg(nativePath(path), problem));

@@ -1,6 +1,7 @@
 #include "CssDoc.h"
 
 #include "CssSyntaxHighlighter.h"
+#include "QMWidgets/BoundedFile.h"
 #include "QMWidgets/FileDialog.h"
 #include "QMWidgets/MMessageBox.h"
 
@@ -46,17 +47,7 @@ void CssDoc::slotLoad()
     if (path.isEmpty())
         return;
     QString error;
-    QFile file(path);
-    QByteArray data;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-    } else if (file.size() > maxFileSize) {
-        error = tr("The file is larger than %1 MB.").arg(maxFileSize / (1024 * 1024));
-    } else {
-        data = file.read(maxFileSize + 1);
-        if (file.error() != QFile::NoError)
-            error = file.errorString();
-    }
+    const QByteArray data = readBoundedFile(path, maxFileSize, &error);
     QString text;
     if (error.isEmpty()) {
         QTextCodec::ConverterState state;
