@@ -26,6 +26,14 @@ namespace {
 
 const char letters[] = "CDEFGAB";
 
+// Index of a note letter in letters, -1 for anything else.
+int letterIndex(QChar letter)
+{
+    const ushort code = letter.unicode();
+    const char* found = code > 0 && code < 128 ? std::strchr(letters, char(code)) : nullptr;
+    return found ? int(found - letters) : -1;
+}
+
 // The octave digit read as a number, 0 when it is none.
 int octaveNumber(QChar digit)
 {
@@ -242,10 +250,10 @@ int NotesWidget::stepOfNote(const QString& note)
 {
     if (note.size() != 2 || !note.at(1).isDigit())
         return 1000;
-    const char* letter = note.at(0).unicode() < 128 ? std::strchr(letters, note.at(0).toLatin1()) : nullptr;
-    if (!letter || !*letter)
+    const int letter = letterIndex(note.at(0));
+    if (letter < 0)
         return 1000;
-    return 58 - 7 * note.at(1).digitValue() - int(letter - letters);
+    return 58 - 7 * note.at(1).digitValue() - letter;
 }
 
 int NotesWidget::yInsideStep(int tableY, int step) const
@@ -316,18 +324,9 @@ QString NotesWidget::samplePath() const
 
 void NotesWidget::slotShowNote(const QString& note, int sign)
 {
-    const QChar first = note.isEmpty() ? QChar() : note.at(0);
-    int index = 6;
-    switch (first.unicode()) {
-    case 'C': index = 0; break;
-    case 'D': index = 1; break;
-    case 'E': index = 2; break;
-    case 'F': index = 3; break;
-    case 'G': index = 4; break;
-    case 'A': index = 5; break;
-    default: break;
-    }
-    setNoteLabel(note, m_solfege.at(index), sign);
+    // Anything but a note letter reads as the last syllable.
+    const int letter = note.isEmpty() ? -1 : letterIndex(note.at(0));
+    setNoteLabel(note, m_solfege.at(letter < 0 ? 6 : letter), sign);
     if (sign == 0)
         slotSetNatural();
     else if (sign < 0)
@@ -488,7 +487,7 @@ void NotesWidget::paintNote(QPainter& painter)
     const QString name = noteOfStep(step);
     if (name.isEmpty() || name == m_currentNote)
         return;
-    const QString solfege = m_solfege.at(int(std::strchr(letters, name.at(0).toLatin1()) - letters)) + name.at(1);
+    const QString solfege = m_solfege.at(letterIndex(name.at(0))) + name.at(1);
     m_currentNote = name;
     announceNote(name, solfege);
 }
