@@ -6,6 +6,8 @@
 
 // Runs body in a forked copy of the test process, with its standard error
 // captured and an alarm that ends it after the given number of seconds.
+// The copy has only the calling thread: keep body to plain computation and
+// file writes, never anything that starts threads (sound, networking).
 struct ChildOutcome
 {
     bool exited = false; // ended by returning from body

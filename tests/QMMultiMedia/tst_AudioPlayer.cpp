@@ -1,5 +1,4 @@
 #include "TestMain.h"
-#include "ChildProcess.h"
 
 #include "QMMultiMedia/AudioPlayer.h"
 #include "SoundFiles.h"
@@ -7,8 +6,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 
-#include <cstdio>
-#include <unistd.h>
 
 using QMMultiMedia::AudioPlayer;
 
@@ -22,20 +19,16 @@ QMWidgets::App* app()
     return QMWidgets::App::instance();
 }
 
-// Ends a forked child: 0 when the check held, else 1 with the reason.
-[[noreturn]] void childResult(bool ok, const QByteArray& why)
+// Ends the player as a quitting program does; the next use starts one afresh
+// from the settings, as the next run of the program would.
+void restartPlayer()
 {
-    if (!ok)
-        std::fprintf(stderr, "%s\n", why.constData());
-    std::fflush(stderr);
-    _exit(ok ? 0 : 1);
+    delete AudioPlayer::instance();
+    app()->settings()->sync();
 }
 
 } // namespace
 
-// The player is created once per process, and its settings are read only
-// then: every start with stored settings runs in a forked copy of this test
-// that has not created it yet. The looping tests come last, in this process.
 class TestAudioPlayer : public QObject
 {
     Q_OBJECT
@@ -79,51 +72,37 @@ void TestAudioPlayer::startWithSettings()
     QFETCH(QVariant, storedMute);
     QFETCH(double, volume);
     QFETCH(double, unmuted);
-    const ChildOutcome outcome = runInChild(
-        [&] {
-            app()->settings()->remove(QCoreApplication::applicationName());
-            if (storedVolume.isValid())
-                app()->setValue(volumeKey, storedVolume);
-            if (storedMute.isValid())
-                app()->setValue(muteKey, storedMute);
-            AudioPlayer* player = AudioPlayer::instance();
-            const double started = player->volume();
-            const bool muted = player->isMuted();
-            if (muted)
-                player->setMuted(false);
-            childResult(started == volume && muted == (volume == 0) && player->volume() == unmuted,
-                        QByteArray::number(started) + ' ' + QByteArray::number(muted) + ' '
-                            + QByteArray::number(player->volume()));
-        },
-        60);
-    QVERIFY2(outcome.exited && outcome.exitCode == 0, outcome.errorOutput.constData());
+    restartPlayer();
+    app()->settings()->remove(QCoreApplication::applicationName());
+    if (storedVolume.isValid())
+        app()->setValue(volumeKey, storedVolume);
+    if (storedMute.isValid())
+        app()->setValue(muteKey, storedMute);
+    AudioPlayer* player = AudioPlayer::instance();
+    QCOMPARE(player->volume(), volume);
+    QCOMPARE(player->isMuted(), volume == 0);
+    if (player->isMuted())
+        player->setMuted(false);
+    QCOMPARE(player->volume(), unmuted);
 }
 
 void TestAudioPlayer::muteSurvivesRestart()
 {
+    AudioPlayer* player = AudioPlayer::instance();
+    player->setVolume(70);
+    player->setMuted(true);
+    player->slotSetAboutToQuit();
+    QVERIFY(player->isStopped());
     app()->settings()->sync();
-    const ChildOutcome first = runInChild(
-        [&] {
-            AudioPlayer* player = AudioPlayer::instance();
-            player->setVolume(70);
-            player->setMuted(true);
-            player->slotSetAboutToQuit();
-            app()->settings()->sync();
-            childResult(player->isStopped(), "not stopped");
-        },
-        60);
-    QVERIFY2(first.exited && first.exitCode == 0, first.errorOutput.constData());
+    // What reached the file, read by a settings object of its own.
+    QSettings stored(app()->settings()->fileName(), app()->settings()->format());
+    QCOMPARE(stored.value(QCoreApplication::applicationName() + muteKey).toBool(), true);
+    QCOMPARE(stored.value(QCoreApplication::applicationName() + volumeKey).toDouble(), 0.0);
 
-    app()->settings()->sync();
-    QCOMPARE(app()->value(muteKey).toBool(), true);
-    QCOMPARE(app()->value(volumeKey).toDouble(), 0.0);
-    const ChildOutcome second = runInChild(
-        [&] {
-            AudioPlayer* player = AudioPlayer::instance();
-            childResult(player->isMuted() && player->volume() == 0, QByteArray::number(player->volume()));
-        },
-        60);
-    QVERIFY2(second.exited && second.exitCode == 0, second.errorOutput.constData());
+    restartPlayer();
+    player = AudioPlayer::instance();
+    QVERIFY(player->isMuted());
+    QCOMPARE(player->volume(), 0.0);
 }
 
 void TestAudioPlayer::loopRepeatsUntilStopped()

@@ -32,6 +32,9 @@ AudioPlayer::AudioPlayer()
 AudioPlayer::~AudioPlayer()
 {
     slotSetAboutToQuit();
+    // The next use creates a player anew from the saved settings.
+    if (s_instance == this)
+        s_instance = nullptr;
 }
 
 AudioPlayer* AudioPlayer::instance()

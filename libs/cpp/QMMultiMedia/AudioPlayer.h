@@ -9,7 +9,8 @@ class NativeAudioPlayer;
 
 // The process-wide player of one file at a time, once or over and over. Its
 // volume and mute state outlive the process in the settings
-// ("/SoundVolume", "/SoundMute"). Created on first use, never deleted.
+// ("/SoundVolume", "/SoundMute"). Created on first use; once deleted, the
+// next use creates it again from the saved settings.
 class AudioPlayer : public QObject
 {
     Q_OBJECT
