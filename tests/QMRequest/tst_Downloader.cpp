@@ -79,7 +79,7 @@ void TestDownloader::init()
     m_server->setRoute(QStringLiteral("/bomb"), LoopbackHttpServer::Respond, 200, bomb, { { "Content-Encoding", "gzip" } });
     m_server->setRoute(QStringLiteral("/large"), LoopbackHttpServer::Respond, 200, QByteArray(2 << 20, 'x'));
     m_server->setRoute(QStringLiteral("/stall"), LoopbackHttpServer::Stall, 200, "half and then nothing");
-    m_server->setRoute(QStringLiteral("/trickle"), LoopbackHttpServer::Trickle, 200, QByteArray(20, 't'));
+    m_server->setRoute(QStringLiteral("/trickle"), LoopbackHttpServer::Trickle, 200, QByteArray(50, 't'));
     m_server->setRoute(QStringLiteral("/drip"), LoopbackHttpServer::Trickle, 200, QByteArray(1000, 'd'));
     m_server->setTrickleInterval(20);
 }
@@ -194,8 +194,9 @@ void TestDownloader::boundsEndEveryDownload_data()
     QTest::newRow("silent after half the body") << "/stall" << 100 << 0 << QByteArray();
     // A byte every 20 ms keeps it going; the time limit ends it all the same.
     QTest::newRow("byte by byte, too long") << "/drip" << 100 << 300 << QByteArray();
-    // Every byte restarts the inactivity time-out, so a slow body still arrives.
-    QTest::newRow("byte by byte, in time") << "/trickle" << 100 << 0 << QByteArray(20, 't');
+    // Every byte restarts the inactivity time-out, so a body that takes a
+    // second still arrives; the time-out leaves a busy machine room for gaps.
+    QTest::newRow("byte by byte, in time") << "/trickle" << 400 << 0 << QByteArray(50, 't');
 }
 
 void TestDownloader::boundsEndEveryDownload()

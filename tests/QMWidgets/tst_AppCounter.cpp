@@ -112,7 +112,9 @@ void TestAppCounter::fallback()
     m_fallback->setDefault(LoopbackHttpServer::Behaviour(fallbackBehaviour), 200, "counted");
     if (primaryRefused)
         app->setValue(MakerSite::key(QStringLiteral("CounterServer")), QStringLiteral("http://") + LoopbackHttpServer::refusedHostAndPort());
-    app->setCounterRequestTimeout(200);
+    // A server that answers gets time enough on a busy machine; a silent one
+    // is waited for only briefly.
+    app->setCounterRequestTimeout(givenUp ? 200 : 5000);
 
     QElapsedTimer clock;
     clock.start();
