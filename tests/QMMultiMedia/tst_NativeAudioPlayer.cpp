@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <cmath>
 #include <limits>
@@ -29,6 +30,7 @@ private slots:
     void duration_data();
     void duration();
     void finishedOncePerEnd();
+    void stopSendsNothing_data();
     void stopSendsNothing();
     void failure_data();
     void failure();
@@ -191,13 +193,23 @@ void TestNativeAudioPlayer::finishedOncePerEnd()
     QCOMPARE(failed.count(), 0);
 }
 
+void TestNativeAudioPlayer::stopSendsNothing_data()
+{
+    QTest::addColumn<int>("beforeStopMs");
+    QTest::newRow("at once") << 0;
+    // The sink swallows the sample meanwhile: its end is queued, not yet seen.
+    QTest::newRow("after the end was queued") << 500;
+}
+
 void TestNativeAudioPlayer::stopSendsNothing()
 {
+    QFETCH(int, beforeStopMs);
     NativeAudioPlayer player;
     QSignalSpy finished(&player, &NativeAudioPlayer::finished);
     QSignalSpy failed(&player, &NativeAudioPlayer::failed);
     player.play(m_files.wav);
     QVERIFY(player.isPlaying());
+    QThread::msleep(beforeStopMs);
     player.stop();
     QVERIFY(player.isStopped());
     playOneThrough();

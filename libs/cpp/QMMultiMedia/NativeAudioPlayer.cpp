@@ -19,12 +19,12 @@ NativeAudioPlayer::NativeAudioPlayer(QObject* parent)
 void NativeAudioPlayer::play(const QString& path)
 {
     m_internal->setMedium(path);
-    m_internal->mediaPlayer()->play();
+    m_internal->play();
 }
 
 void NativeAudioPlayer::resume()
 {
-    m_internal->mediaPlayer()->play();
+    m_internal->play();
 }
 
 void NativeAudioPlayer::setFile(const QString& path)
@@ -91,7 +91,7 @@ qint64 NativeAudioPlayer::position() const
 
 void NativeAudioPlayer::stop()
 {
-    m_internal->mediaPlayer()->stop();
+    m_internal->stop();
 }
 
 void NativeAudioPlayer::pause()

@@ -12,6 +12,7 @@ NativeAudioPlayerInternal::NativeAudioPlayerInternal(QObject* parent)
     , m_player(new QMediaPlayer(this))
     , m_duration(-1)
     , m_failureReported(false)
+    , m_stopRequested(false)
 {
     connect(m_player, &QMediaPlayer::positionChanged, this, &NativeAudioPlayerInternal::positionChanged);
     connect(m_player, &QMediaPlayer::durationChanged, this, &NativeAudioPlayerInternal::setDuration);
@@ -38,6 +39,21 @@ void NativeAudioPlayerInternal::setMedium(const QString& path)
     m_duration = -1;
 }
 
+void NativeAudioPlayerInternal::play()
+{
+    m_stopRequested = false;
+    m_player->play();
+}
+
+// The framework may already have queued the end of a short medium when the
+// stop comes: a stopped player has not finished, and a play list must not
+// move on from it.
+void NativeAudioPlayerInternal::stop()
+{
+    m_stopRequested = true;
+    m_player->stop();
+}
+
 void NativeAudioPlayerInternal::setDuration(qint64 ms)
 {
     m_duration = ms;
@@ -56,8 +72,10 @@ void NativeAudioPlayerInternal::setVolume(int volume)
 
 void NativeAudioPlayerInternal::slotMediaStatusChanged(QMediaPlayer::MediaStatus status)
 {
-    if (status == QMediaPlayer::EndOfMedia)
-        emit finished();
+    if (status == QMediaPlayer::EndOfMedia) {
+        if (!m_stopRequested)
+            emit finished();
+    }
     else if (status == QMediaPlayer::InvalidMedia)
         reportFailure();
 }

@@ -18,6 +18,9 @@ public:
     qint64 duration() const;
     // Sets a local file as the medium; the duration is unknown (-1) again.
     void setMedium(const QString& path);
+    void play();
+    // An end of the medium the framework reports after this is not sent.
+    void stop();
 
 signals:
     void finished();
@@ -38,6 +41,7 @@ private:
     QMediaPlayer* m_player;
     qint64 m_duration;
     bool m_failureReported;
+    bool m_stopRequested;
 };
 
 } // namespace QMMultiMedia
