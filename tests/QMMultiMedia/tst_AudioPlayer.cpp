@@ -6,7 +6,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 
-
 using QMMultiMedia::AudioPlayer;
 
 namespace {

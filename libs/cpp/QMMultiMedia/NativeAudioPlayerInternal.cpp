@@ -75,8 +75,7 @@ void NativeAudioPlayerInternal::slotMediaStatusChanged(QMediaPlayer::MediaStatus
     if (status == QMediaPlayer::EndOfMedia) {
         if (!m_stopRequested)
             emit finished();
-    }
-    else if (status == QMediaPlayer::InvalidMedia)
+    } else if (status == QMediaPlayer::InvalidMedia)
         reportFailure();
 }
 
