@@ -29,6 +29,30 @@ bool waitForFile(const QString& path, int timeoutMs)
     return false;
 }
 
+// Polls until no process has the file among its arguments: the detached
+// encoder has ended, and its output is whole.
+bool waitForEncoder(const QString& output, int timeoutMs)
+{
+    const QByteArray wanted = QFile::encodeName(output);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        bool running = false;
+        const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& pid : pids) {
+            QFile commandLine(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+            if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().split('\0').contains(wanted)) {
+                running = true;
+                break;
+            }
+        }
+        if (!running)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -143,11 +167,12 @@ void TestCoders::realEncoding()
     LameCoder::setInput(home + "/tone.wav");
     LameCoder::start();
     const QString mp3 = home + "/ArpelioLite/test.mp3";
-    QVERIFY(waitForFile(mp3, 20000));
+    QVERIFY(waitForEncoder(mp3, 60000));
     // The cover is embedded as a tag in front of the sound.
     QVERIFY(readAll(mp3).startsWith("ID3"));
 
     QProcess decoder;
+    decoder.setStandardInputFile(QProcess::nullDevice());
     decoder.start(QStringLiteral("lame"), {"--silent", "--decode", mp3, home + "/back.wav"});
     QVERIFY(decoder.waitForFinished(20000));
     QCOMPARE(decoder.exitCode(), 0);
