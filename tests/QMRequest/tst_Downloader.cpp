@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "LoopbackHttpServer.h"
+#include "PeakMemory.h"
 
 #include "QMRequest/Downloader.h"
 
@@ -10,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <zlib.h>
+
 using ArpelioTest::LoopbackHttpServer;
+using ArpelioTest::PeakMemory;
 using QMRequest::Downloader;
 
 namespace {
@@ -21,6 +25,31 @@ constexpr int kBoundMs = 5000;
 QByteArray zlibStream(const QByteArray& data)
 {
     return qCompress(data).mid(4);
+}
+
+// A gzip stream of size zero bytes, made piece by piece.
+QByteArray gzipOfZeros(qint64 size)
+{
+    z_stream stream {};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    QByteArray zeros(1 << 20, '\0');
+    QByteArray out;
+    char buffer[1 << 16];
+    for (qint64 left = size; left >= 0; left -= zeros.size()) {
+        const bool last = left <= zeros.size();
+        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        stream.avail_in = uInt(qMin<qint64>(left, zeros.size()));
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buffer, int(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (last)
+            break;
+    }
+    deflateEnd(&stream);
+    return out;
 }
 }
 
@@ -40,6 +69,8 @@ private slots:
     void boundsEndEveryDownload_data();
     void boundsEndEveryDownload();
     void sizeLimitIsConfigurable();
+    void boundHoldsInMemory_data();
+    void boundHoldsInMemory();
     void stateDuringDownload();
     void downloadToFile_data();
     void downloadToFile();
@@ -150,7 +181,8 @@ void TestDownloader::download_data()
     QTest::newRow("redirect to a local file") << "/to-file" << QByteArray();
     QTest::newRow("redirect to ftp") << "/to-ftp" << QByteArray();
     QTest::newRow("local file asked for") << "file:///etc/hostname" << QByteArray();
-    QTest::newRow("compressed body inflated") << "/gzip" << QByteArray("hello");
+    // Only an uncoded body is asked for; one coded all the same is not read.
+    QTest::newRow("compressed body refused") << "/gzip" << QByteArray();
     QTest::newRow("compressed body beyond the limit") << "/bomb" << QByteArray();
     QTest::newRow("announced length beyond the limit") << "/large" << QByteArray();
 }
@@ -220,12 +252,42 @@ void TestDownloader::sizeLimitIsConfigurable()
     QCOMPARE(downloader.download(address(QStringLiteral("/large"))), QByteArray());
     downloader.setMaximumSize(4 << 20);
     QCOMPARE(downloader.download(address(QStringLiteral("/large"))).size(), 2 << 20);
-    // A limit of four bytes refuses five, announced or inflated.
+    // A limit of four bytes refuses five, announced or sent in chunks.
     downloader.setMaximumSize(4);
     QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray());
-    QCOMPARE(downloader.download(address(QStringLiteral("/gzip"))), QByteArray());
+    QCOMPARE(downloader.download(address(QStringLiteral("/endless"))), QByteArray());
     downloader.setMaximumSize(5);
-    QCOMPARE(downloader.download(address(QStringLiteral("/gzip"))), QByteArray("hello"));
+    QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray("hello"));
+}
+
+void TestDownloader::boundHoldsInMemory_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("endless chunked body") << "/endless";
+    QTest::newRow("coded body inflating to 1 GiB") << "/gigabomb";
+    QTest::newRow("announced length beyond the limit") << "/large";
+}
+
+// What the process holds at its worst while a download runs into its bound:
+// the bound must act on the data as it arrives, not once it has all come.
+void TestDownloader::boundHoldsInMemory()
+{
+    QFETCH(QString, target);
+    static const QByteArray gigabomb = gzipOfZeros(qint64(1) << 30);
+    m_server->setRoute(QStringLiteral("/gigabomb"), LoopbackHttpServer::Respond, 200, gigabomb,
+                       { { "Content-Encoding", "gzip" } });
+    m_server->setRoute(QStringLiteral("/endless"), LoopbackHttpServer::Endless, 200, QByteArray(64 << 10, 'e'));
+
+    Downloader downloader;
+    // The first download sets the network layer up; that is not the body's.
+    QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray("hello"));
+    if (!PeakMemory::reset())
+        QSKIP("The system does not let the peak memory be reset");
+    const qint64 before = PeakMemory::currentBytes();
+    QCOMPARE(downloader.download(address(target)), QByteArray());
+    const qint64 growth = PeakMemory::peakBytes() - before;
+    QVERIFY2(growth < qint64(64) << 20, qPrintable(QStringLiteral("peak grew by %1 MiB").arg(growth >> 20)));
+    QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray("hello"));
 }
 
 void TestDownloader::stateDuringDownload()

@@ -85,6 +85,30 @@ LoopbackHttpServer::Answer LoopbackHttpServer::answerFor(const QString& path) co
     return m_default;
 }
 
+void LoopbackHttpServer::sendEndlessly(QTcpSocket* socket, const Answer& answer)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n";
+    for (const auto& header : answer.headers)
+        head += header.first + ": " + header.second + "\r\n";
+    socket->write(head + "Content-Type: application/octet-stream\r\nTransfer-Encoding: chunked\r\n\r\n");
+    const QByteArray chunk = QByteArray::number(answer.body.size(), 16) + "\r\n" + answer.body + "\r\n";
+    auto sent = std::make_shared<qint64>(0);
+    // One chunk more each time the last has left, so that only the client holds data.
+    auto next = [socket, chunk, sent]() {
+        if (socket->bytesToWrite() > 0 || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (*sent >= kEndlessBytes) {
+            socket->write("0\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
+        *sent += chunk.size();
+        socket->write(chunk);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, next);
+    next();
+}
+
 void LoopbackHttpServer::onNewConnection()
 {
     while (QTcpSocket* socket = nextPendingConnection()) {
@@ -112,6 +136,9 @@ void LoopbackHttpServer::onNewConnection()
                 return;
             case Stall:
                 socket->write(head(answer) + answer.body.left(answer.body.size() / 2));
+                return;
+            case Endless:
+                sendEndlessly(socket, answer);
                 return;
             case Trickle: {
                 socket->write(head(answer));

@@ -5,18 +5,22 @@
 #include <QTcpServer>
 #include <QUrl>
 
+class QTcpSocket;
+
 namespace ArpelioTest {
 
 // A tiny HTTP server on 127.0.0.1 for download tests. Each path can answer
 // with a status, extra headers and a body, stay silent, close the connection
-// at once, send its body one byte per trickle interval, or send the headers
-// and half the body and then nothing.
+// at once, send its body one byte per trickle interval, send the headers and
+// half the body and then nothing, or send its body over and over as chunks
+// (at most kEndlessBytes, as fast as the client takes them).
 class LoopbackHttpServer : public QTcpServer
 {
     Q_OBJECT
 
 public:
-    enum Behaviour { Respond, Silent, CloseImmediately, Trickle, Stall };
+    enum Behaviour { Respond, Silent, CloseImmediately, Trickle, Stall, Endless };
+    static constexpr qint64 kEndlessBytes = qint64(2) << 30;
     using Headers = QList<QPair<QByteArray, QByteArray>>;
 
     LoopbackHttpServer();
@@ -48,6 +52,7 @@ private:
         Headers headers;
     };
     static QByteArray head(const Answer& answer);
+    static void sendEndlessly(QTcpSocket* socket, const Answer& answer);
     Answer answerFor(const QString& path) const;
 
     Answer m_default;

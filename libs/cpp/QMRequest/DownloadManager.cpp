@@ -46,6 +46,9 @@ void DownloadManager::get(const QUrl& url)
         return;
     }
     QNetworkRequest request(url);
+    // Asked for as it is: an inflated body grows in the network layer before
+    // the size bound could see it.
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaximumRedirects);
     track(m_manager->get(request));
@@ -56,6 +59,9 @@ void DownloadManager::track(QNetworkReply* reply)
     m_reply = reply;
     m_body.clear();
     m_givenUp = false;
+    // Without a bound the network layer reads on while its data waits in the
+    // event queue, so nothing here could see it grow.
+    reply->setReadBufferSize(ReadBufferSize);
     connect(reply, SIGNAL(downloadProgress(qint64,qint64)), this, SLOT(slotDownloadProgress(qint64,qint64)));
     connect(reply, SIGNAL(readyRead()), this, SLOT(slotReadyRead()));
     connect(reply, SIGNAL(metaDataChanged()), this, SLOT(slotMetaDataChanged()));
@@ -129,7 +135,11 @@ void DownloadManager::slotMetaDataChanged()
     // An announced length beyond the maximum ends the reply before its body.
     bool known = false;
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    if (known && length > m_maximumSize && !reply->hasRawHeader("Content-Encoding"))
+    if (known && length > m_maximumSize)
+        giveUp();
+    // Only the identity was asked for; a coded body is not read.
+    const QByteArray coding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!coding.isEmpty() && coding != "identity")
         giveUp();
 }
 
@@ -171,6 +181,11 @@ void DownloadManager::slotFinished(QNetworkReply* reply)
 
 void DownloadManager::slotDownloadProgress(qint64 received, qint64 total)
 {
+    // Every arrival counts against the bound, read or not.
+    if (sender() == m_reply && !m_givenUp && received > m_maximumSize) {
+        giveUp();
+        return;
+    }
     restartInactivityTimer();
     emit downloadProgress(received, total);
 }

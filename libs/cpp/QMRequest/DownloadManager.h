@@ -13,9 +13,10 @@ namespace QMRequest {
 // Thin wrapper over QNetworkAccessManager that keeps one reply in flight and
 // reports its whole body, or an error, through signals. A reply counts only
 // when it is a 2xx with content (not 204, 205 or 206); redirects are followed
-// a few times, never to a less safe scheme. Every reply is bounded: it fails
-// beyond the maximum size, after the inactivity timeout without data and
-// after the time limit as a whole.
+// a few times, never to a less safe scheme. Bodies are asked for uncoded, and
+// a coded one is refused. Every reply is bounded: it fails beyond the maximum
+// size, after the inactivity timeout without data and after the time limit as
+// a whole.
 class DownloadManager : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     static constexpr int DefaultInactivityTimeout = 30000;
     static constexpr int DefaultTimeLimit = 300000;
     static constexpr int MaximumRedirects = 5;
+    // What the network layer may hold unread for one reply.
+    static constexpr qint64 ReadBufferSize = 64 * 1024;
 
     explicit DownloadManager(QObject* parent = nullptr);
 
