@@ -2,9 +2,18 @@
 
 #include "MTools/SingleAppCheck.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QTimer>
+#include <QScopeGuard>
 #include <QUuid>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -66,6 +75,10 @@ private slots:
     void killedFirstDoesNotBlock();
     void raceHasOneWinner();
     void silentConnection();
+    void drippingSenderIsHeard();
+    void socketIsTheUsers();
+    void otherUserIsRefused();
+    void failedListenIsReported();
 };
 
 void TestSingleAppCheck::firstStart()
@@ -156,13 +169,126 @@ void TestSingleAppCheck::silentConnection()
     SingleAppCheck first(key);
     QSignalSpy received(&first, &SingleAppCheck::messageAvailable);
     QLocalSocket silent;
-    silent.connectToServer(key);
+    silent.connectToServer(SingleAppCheck::serverName(key));
     QVERIFY(silent.waitForConnected(1000));
-    QTest::qWait(1500);
-    QCOMPARE(received.count(), 0);
-    // The next sender is still heard.
+    // The next sender is heard while the silent one is still there.
     QCOMPARE(sendFromHelper(key, "next"), QByteArray("running=1 sent=1"));
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+    QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("next"));
+    // The silent one is let go once its time is up, and has said nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QLocalSocket::UnconnectedState, SingleAppCheck::messageDeadlineMs * 3);
+    QCOMPARE(received.count(), 1);
+}
+
+// A slow sender must not hold the first instance up: this process's own
+// timer writes each byte, which it could not if receiving waited on them.
+void TestSingleAppCheck::drippingSenderIsHeard()
+{
+    const QString key = freshKey();
+    SingleAppCheck first(key);
+    QSignalSpy received(&first, &SingleAppCheck::messageAvailable);
+    QLocalSocket dripping;
+    dripping.connectToServer(SingleAppCheck::serverName(key));
+    QVERIFY(dripping.waitForConnected(1000));
+    const QByteArray message = "drip";
+    int sent = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&]() {
+        if (sent < message.size()) {
+            dripping.write(message.mid(sent++, 1));
+            dripping.flush();
+        } else {
+            timer.stop();
+            dripping.disconnectFromServer();
+        }
+    });
+    timer.start(300);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, SingleAppCheck::messageDeadlineMs);
+    QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("drip"));
+}
+
+// The socket is in the user's own runtime folder and open to the user alone.
+void TestSingleAppCheck::socketIsTheUsers()
+{
+    const QString key = freshKey();
+    SingleAppCheck first(key);
+    const QFileInfo socket(SingleAppCheck::serverName(key));
+    QVERIFY(socket.exists());
+    QCOMPARE(socket.absolutePath(), QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath());
+    QCOMPARE(socket.ownerId(), uint(::getuid()));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(socket.permissions() & others, QFile::Permissions());
+}
+
+// Even where the folder's and socket's permissions were opened, a process of
+// another user is not listened to.
+void TestSingleAppCheck::otherUserIsRefused()
+{
+    if (::getuid() != 0)
+        QSKIP("Only root can act as another user here");
+    const QString key = freshKey();
+    SingleAppCheck first(key);
+    QSignalSpy received(&first, &SingleAppCheck::messageAvailable);
+    const QString path = SingleAppCheck::serverName(key);
+    // Every folder on the way is opened for passing through, and closed again.
+    QList<QPair<QString, QFile::Permissions>> opened;
+    for (QDir dir = QFileInfo(path).absoluteDir(); !dir.isRoot(); dir.cdUp()) {
+        const QFile::Permissions permissions = QFileInfo(dir.path()).permissions();
+        if (!(permissions & QFile::ExeOther)) {
+            opened.append({ dir.path(), permissions });
+            QVERIFY(QFile::setPermissions(dir.path(), permissions | QFile::ExeOther));
+        }
+    }
+    auto closeAgain = [&opened]() {
+        for (const auto& folder : opened)
+            QFile::setPermissions(folder.first, folder.second);
+        opened.clear();
+    };
+    auto restore = qScopeGuard(closeAgain);
+    QVERIFY(QFile::setPermissions(path, QFile::Permissions(0x7777)));
+
+    const QByteArray native = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Plain system calls only: the copy has none of the parent's threads.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        ::strncpy(address.sun_path, native.constData(), sizeof address.sun_path - 1);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            ::_exit(4);
+        const char text[] = "intruder";
+        if (::write(fd, text, sizeof text - 1) != ssize_t(sizeof text - 1))
+            ::_exit(5);
+        ::close(fd);
+        ::_exit(0);
+    }
+    QVERIFY(child > 0);
+    QTest::ignoreMessage(QtWarningMsg, "Single instance: a message from another user was refused");
+    // The process runner's own child handler may reap it first; then the
+    // warning above is the proof that it got through to the server.
+    int status = 0;
+    if (::waitpid(child, &status, 0) == child)
+        QCOMPARE(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    closeAgain();
+    // The user's own sender, after it, is heard; the other user's text never is.
+    QCOMPARE(sendFromHelper(key, "mine"), QByteArray("running=1 sent=1"));
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+    QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("mine"));
+}
+
+void TestSingleAppCheck::failedListenIsReported()
+{
+    const QString key = freshKey();
+    // A folder where the socket belongs cannot be cleared away as a stale socket.
+    QVERIFY(QDir().mkpath(SingleAppCheck::serverName(key)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Single instance: cannot listen")));
+    SingleAppCheck first(key);
+    QVERIFY(!first.isRunning());
+    QVERIFY(QDir().rmdir(SingleAppCheck::serverName(key)));
 }
 
 ARPELIO_TEST_MAIN(TestSingleAppCheck)
