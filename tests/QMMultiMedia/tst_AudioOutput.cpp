@@ -7,6 +7,10 @@
 #include "SoundServer.h"
 #include "ToneAnalysis.h"
 
+#include "QMMultiMedia/AudioPlayersPool.h"
+
+#include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -27,8 +31,10 @@ private slots:
     void toneAtItsPitch();
     void overlappingPlaysBothSound();
     void stopSilencesAtOnce();
+    void soundsAtOnceAfterBurst();
 
 private:
+    static bool sounding(NativeAudioPlayer* player);
     // Waits for the first loud recorded sample at or after from.
     void waitForSound(qint64 from, qint64* onset);
     // Plays path through the pool and waits until its player is released;
@@ -38,6 +44,7 @@ private:
     MonitorRecorder m_recorder;
     QString m_wav440;
     QString m_mp3660;
+    QString m_wav880;
 };
 
 namespace {
@@ -63,7 +70,9 @@ void TestAudioOutput::initTestCase()
     m_wav440 = dir + QStringLiteral("/tone440.wav");
     m_mp3660 = dir + QStringLiteral("/tone660.mp3");
     const QString wav660 = dir + QStringLiteral("/tone660.wav");
+    m_wav880 = dir + QStringLiteral("/tone880.wav");
     QVERIFY(writeWav(m_wav440, sineTone(440, kToneMs, 0.5)));
+    QVERIFY(writeWav(m_wav880, sineTone(880, kToneMs, 0.5)));
     QVERIFY(writeWav(wav660, sineTone(660, kToneMs, 0.5)));
     QString error;
     QVERIFY2(encodeMp3(wav660, m_mp3660, &error), qPrintable(error));
@@ -74,6 +83,11 @@ void TestAudioOutput::initTestCase()
 void TestAudioOutput::cleanupTestCase()
 {
     m_recorder.stop();
+}
+
+bool TestAudioOutput::sounding(NativeAudioPlayer* player)
+{
+    return AudioPoolPlayer::instance()->pool()->players().contains(player);
 }
 
 void TestAudioOutput::waitForSound(qint64 from, qint64* onset)
@@ -87,8 +101,8 @@ void TestAudioOutput::playThrough(const QString& path, qint64* from)
     *from = m_recorder.indexAt(MonitorRecorder::now());
     AudioPoolPlayer::instance()->play(path);
     QCOMPARE(started.count(), 1);
-    QPointer<NativeAudioPlayer> player = started.at(0).at(1).value<NativeAudioPlayer*>();
-    QTRY_VERIFY_WITH_TIMEOUT(!player, 10000);
+    NativeAudioPlayer* player = started.at(0).at(1).value<NativeAudioPlayer*>();
+    QTRY_VERIFY_WITH_TIMEOUT(!sounding(player), 10000);
 }
 
 void TestAudioOutput::toneAtItsPitch_data()
@@ -136,9 +150,10 @@ void TestAudioOutput::overlappingPlaysBothSound()
     // The second starts while the first still sounds.
     pool->play(m_mp3660);
     QCOMPARE(started.count(), 2);
-    QPointer<NativeAudioPlayer> first = started.at(0).at(1).value<NativeAudioPlayer*>();
-    QPointer<NativeAudioPlayer> second = started.at(1).at(1).value<NativeAudioPlayer*>();
-    QTRY_VERIFY_WITH_TIMEOUT(!first && !second, 10000);
+    NativeAudioPlayer* first = started.at(0).at(1).value<NativeAudioPlayer*>();
+    NativeAudioPlayer* second = started.at(1).at(1).value<NativeAudioPlayer*>();
+    QVERIFY(first != second);
+    QTRY_VERIFY_WITH_TIMEOUT(!sounding(first) && !sounding(second), 10000);
 
     const std::vector<qint16> recorded = m_recorder.samples();
     const std::vector<qint64> onsets = toneOnsets(recorded, from, qint64(recorded.size()) - from, {440, 660}, 12 * kMs);
@@ -173,6 +188,66 @@ void TestAudioOutput::stopSilencesAtOnce()
     const std::vector<qint16> recorded = m_recorder.samples();
     const qint64 later = firstLoudSample(recorded, onset + (kToneMs / 2) * kMs, kLoud);
     QVERIFY2(later < 0, qPrintable(QStringLiteral("still sounding %1 ms after the start").arg((later - onset) / kMs)));
+}
+
+namespace {
+int entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+}
+}
+
+// A burst of chords, far faster than they can ring out: the sound server
+// must not run out of streams, so the next press sounds at once, and what the
+// burst took (threads, descriptors, players) is given back.
+void TestAudioOutput::soundsAtOnceAfterBurst()
+{
+    AudioPoolPlayer* pool = AudioPoolPlayer::instance();
+    constexpr int kStrings = 6;
+    // Where a user is after one chord: its players have rung out.
+    for (int string = 0; string < kStrings; ++string)
+        pool->play(m_wav440);
+    QTRY_VERIFY_WITH_TIMEOUT(pool->pool()->players().isEmpty(), 10000);
+    const int threadsBefore = entries(QStringLiteral("/proc/self/task"));
+    const int filesBefore = entries(QStringLiteral("/proc/self/fd"));
+
+    constexpr int kChords = 50;
+    QElapsedTimer burst;
+    burst.start();
+    for (int chord = 0; chord < kChords; ++chord) {
+        for (int string = 0; string < kStrings; ++string)
+            pool->play(string % 2 ? m_mp3660 : m_wav440);
+        QVERIFY(pool->pool()->players().size() <= QMMultiMedia::AudioPlayersPool::MaximumVoices);
+        QTest::qWait(5);
+    }
+
+    qDebug() << "burst took" << burst.elapsed() << "ms";
+    // A new note, at a pitch of its own, right after the burst.
+    const qint64 from = m_recorder.indexAt(MonitorRecorder::now());
+    pool->play(m_wav880);
+    // Heard: some 50 ms of the recording hold it clearly (the burst's tones
+    // are whole bins away from it).
+    auto heard = [&]() {
+        const std::vector<qint16> recorded = m_recorder.samples();
+        for (qint64 at = from; at + 50 * kMs <= qint64(recorded.size()); at += 20 * kMs) {
+            if (toneLevel(recorded, at, 50 * kMs, 880) > 0.05)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heard(), 5000);
+
+    QTRY_VERIFY_WITH_TIMEOUT(pool->pool()->players().isEmpty(), 20000);
+    QVERIFY(pool->pool()->idlePlayers().size() <= QMMultiMedia::AudioPlayersPool::KeptIdle);
+    // Released players take their threads and connections along shortly after.
+    QTRY_VERIFY2_WITH_TIMEOUT(entries(QStringLiteral("/proc/self/task")) <= threadsBefore + 2
+                                  && entries(QStringLiteral("/proc/self/fd")) <= filesBefore + 2,
+                              qPrintable(QStringLiteral("threads %1 (before %2), descriptors %3 (before %4)")
+                                             .arg(entries(QStringLiteral("/proc/self/task")))
+                                             .arg(threadsBefore)
+                                             .arg(entries(QStringLiteral("/proc/self/fd")))
+                                             .arg(filesBefore)),
+                              20000);
 }
 
 ARPELIO_TEST_MAIN(TestAudioOutput)

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using QMMultiMedia::AudioPlayersPool;
 using QMMultiMedia::NativeAudioPlayer;
 
@@ -22,13 +24,13 @@ private slots:
     void volumes();
     void releasedWhenDone_data();
     void releasedWhenDone();
+    void burstIsBounded();
     void foreignSenders();
     void limitedPool();
     void warmUp();
 
 private:
     static QList<QPointer<NativeAudioPlayer>> startedPlayers(const QSignalSpy& started);
-    static bool allGone(const QList<QPointer<NativeAudioPlayer>>& players);
 
     ArpelioSound::SampleFiles m_files;
 };
@@ -46,15 +48,6 @@ QList<QPointer<NativeAudioPlayer>> TestAudioPlayersPool::startedPlayers(const QS
     for (const QList<QVariant>& call : started)
         players << call.at(1).value<NativeAudioPlayer*>();
     return players;
-}
-
-bool TestAudioPlayersPool::allGone(const QList<QPointer<NativeAudioPlayer>>& players)
-{
-    for (const QPointer<NativeAudioPlayer>& player : players) {
-        if (player)
-            return false;
-    }
-    return true;
 }
 
 void TestAudioPlayersPool::chordSoundsTogether()
@@ -76,8 +69,18 @@ void TestAudioPlayersPool::chordSoundsTogether()
     }
     QCOMPARE(QSet<NativeAudioPlayer*>(pool.players().begin(), pool.players().end()).size(), 6);
 
-    QTRY_VERIFY_WITH_TIMEOUT(allGone(players), 10000);
-    QVERIFY(pool.players().isEmpty());
+    // Ended, they wait for the next chord, which sounds on them.
+    QTRY_VERIFY_WITH_TIMEOUT(pool.players().isEmpty(), 10000);
+    QCOMPARE(pool.idlePlayers().size(), 6);
+    for (const QPointer<NativeAudioPlayer>& player : players)
+        QVERIFY(pool.idlePlayers().contains(player.data()));
+    for (const QString& path : paths)
+        pool.play(path);
+    QCOMPARE(pool.players().size(), 6);
+    QVERIFY(pool.idlePlayers().isEmpty());
+    for (const QPointer<NativeAudioPlayer>& player : players)
+        QVERIFY(pool.players().contains(player.data()));
+    QTRY_VERIFY_WITH_TIMEOUT(pool.players().isEmpty(), 10000);
 }
 
 void TestAudioPlayersPool::volumes_data()
@@ -110,9 +113,15 @@ void TestAudioPlayersPool::volumes()
     QCOMPARE(players.size(), volumes.size());
     for (int i = 0; i < players.size(); ++i)
         QCOMPARE(players.at(i)->volume(), volumes.at(i));
-    QTRY_VERIFY_WITH_TIMEOUT(allGone(players), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pool.players().isEmpty(), 10000);
+    // A player used again sounds at the volume of its new play.
+    pool.setVolume(33);
+    pool.play(m_files.wav);
+    QVERIFY(players.contains(pool.players().first()));
+    QCOMPARE(pool.players().first()->volume(), 33.0);
 }
 
+// Players that failed are released; those that ended wait to be used again.
 void TestAudioPlayersPool::releasedWhenDone_data()
 {
     QTest::addColumn<QStringList>("kinds");
@@ -137,8 +146,42 @@ void TestAudioPlayersPool::releasedWhenDone()
         pool.play(files.value(kind));
     const QList<QPointer<NativeAudioPlayer>> players = startedPlayers(started);
     QCOMPARE(players.size(), kinds.size());
-    QTRY_VERIFY_WITH_TIMEOUT(allGone(players), 10000);
-    QVERIFY(pool.players().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(pool.players().isEmpty(), 10000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < kinds.size(); ++i) {
+        const bool good = kinds.at(i) == QLatin1String("wav") || kinds.at(i) == QLatin1String("mp3");
+        QCOMPARE(pool.idlePlayers().contains(players.at(i).data()), good);
+        QCOMPARE(players.at(i).isNull(), !good);
+    }
+}
+
+// Far more plays than can ring at once: the oldest give way, the newest
+// always sound, and what is left afterwards is one chord's players.
+void TestAudioPlayersPool::burstIsBounded()
+{
+    AudioPlayersPool pool(-1);
+    QSignalSpy started(&pool, &AudioPlayersPool::started);
+    QList<QPointer<NativeAudioPlayer>> made;
+    for (int chord = 0; chord < 200; ++chord) {
+        for (int string = 0; string < 6; ++string)
+            pool.play(string % 2 ? m_files.mp3 : m_files.wav);
+        QVERIFY(pool.players().size() <= AudioPlayersPool::MaximumVoices);
+        // The chord just asked for sounds, all of it.
+        for (int i = started.size() - 6; i < started.size(); ++i) {
+            auto* player = started.at(i).at(1).value<NativeAudioPlayer*>();
+            QVERIFY(pool.players().contains(player));
+            QVERIFY(player->isPlaying());
+            if (!made.contains(player))
+                made.append(player);
+        }
+        const int alive = int(std::count_if(made.begin(), made.end(), [](const auto& p) { return !p.isNull(); }));
+        QVERIFY(alive <= AudioPlayersPool::MaximumVoices + AudioPlayersPool::KeptIdle);
+        if (chord % 20 == 0)
+            QCoreApplication::processEvents();
+    }
+    QCOMPARE(started.size(), 1200);
+    QTRY_VERIFY_WITH_TIMEOUT(pool.players().isEmpty(), 10000);
+    QCOMPARE(pool.idlePlayers().size(), AudioPlayersPool::KeptIdle);
 }
 
 void TestAudioPlayersPool::foreignSenders()
@@ -223,18 +266,23 @@ void TestAudioPlayersPool::warmUp()
     pool.warmUp(m_files.wav);
     QCOMPARE(pool.players().size(), 1);
     QCOMPARE(started.count(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!silent, 10000);
-    QVERIFY(pool.players().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(pool.players().isEmpty(), 10000);
+    QCOMPARE(pool.idlePlayers(), QList<NativeAudioPlayer*>{silent.data()});
 
+    // The next play sounds on it, at the pool's volume.
     pool.play(m_files.wav);
     QCOMPARE(started.count(), 1);
+    QCOMPARE(pool.players().first(), silent.data());
     QCOMPARE(pool.players().first()->volume(), 50.0);
     QTRY_VERIFY_WITH_TIMEOUT(pool.players().isEmpty(), 10000);
 
     // A bad file warms nothing up and is released all the same.
     AudioPlayersPool other(-1);
     other.warmUp(m_files.missing);
+    QPointer<NativeAudioPlayer> bad = other.players().first();
     QTRY_VERIFY_WITH_TIMEOUT(other.players().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!bad, 10000);
+    QVERIFY(other.idlePlayers().isEmpty());
 }
 
 ARPELIO_TEST_MAIN(TestAudioPlayersPool)

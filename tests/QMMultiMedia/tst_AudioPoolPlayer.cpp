@@ -61,8 +61,7 @@ void TestAudioPoolPlayer::volumeOfTheMoment()
     QCOMPARE(players.at(0)->volume(), 1.0);
     QCOMPARE(players.at(1)->volume(), 50.0);
     QCOMPARE(players.at(2)->volume(), 6.0);
-    QTRY_VERIFY_WITH_TIMEOUT(!players.at(0) && !players.at(1) && !players.at(2), 10000);
-    QVERIFY(pool->pool()->players().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(pool->pool()->players().isEmpty(), 10000);
 }
 
 void TestAudioPoolPlayer::chordOfSix()
@@ -70,8 +69,8 @@ void TestAudioPoolPlayer::chordOfSix()
     AudioPoolPlayer* pool = AudioPoolPlayer::instance();
     pool->setVolume(50);
     QSignalSpy started(pool, &AudioPoolPlayer::started);
-    // One string's sample is missing: the other five still sound, and every
-    // player is released.
+    // One string's sample is missing: the other five still sound; its player is
+    // released, theirs wait for the next chord.
     const QStringList strings{m_files.mp3, m_files.mp3, m_files.missing, m_files.wav, m_files.mp3, m_files.wav};
     for (const QString& path : strings)
         pool->play(path);
@@ -88,8 +87,11 @@ void TestAudioPoolPlayer::chordOfSix()
     QCOMPARE(paths, strings);
     QTRY_VERIFY_WITH_TIMEOUT(pool->pool()->players().isEmpty(), 10000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const QPointer<NativeAudioPlayer>& player : players)
-        QVERIFY(!player);
+    for (int i = 0; i < strings.size(); ++i) {
+        const bool missing = strings.at(i) == m_files.missing;
+        QCOMPARE(players.at(i).isNull(), missing);
+        QCOMPARE(pool->pool()->idlePlayers().contains(players.at(i).data()), !missing);
+    }
 }
 
 ARPELIO_TEST_MAIN(TestAudioPoolPlayer)

@@ -13,6 +13,12 @@ AudioPlayersPool::AudioPlayersPool(int maxPlayers, QObject* parent)
     qRegisterMetaType<NativeAudioPlayer*>();
 }
 
+// Players still sounding stay alive (they have no parent); waiting ones go.
+AudioPlayersPool::~AudioPlayersPool()
+{
+    qDeleteAll(m_idle);
+}
+
 void AudioPlayersPool::setVolume(int volume)
 {
     m_volume = NativeAudioPlayer::boundedVolume(volume);
@@ -28,6 +34,11 @@ const QList<NativeAudioPlayer*>& AudioPlayersPool::players() const
     return m_players;
 }
 
+const QList<NativeAudioPlayer*>& AudioPlayersPool::idlePlayers() const
+{
+    return m_idle;
+}
+
 NativeAudioPlayer* AudioPlayersPool::createPlayer()
 {
     auto* player = new NativeAudioPlayer(nullptr);
@@ -40,10 +51,7 @@ void AudioPlayersPool::play(const QString& path)
 {
     NativeAudioPlayer* player = nullptr;
     if (m_maxPlayers <= 0) {
-        player = createPlayer();
-        // Connected before playing, so no report can come before the pool listens.
-        connect(player, &NativeAudioPlayer::finished, this, &AudioPlayersPool::slotPlayerFinished);
-        connect(player, &NativeAudioPlayer::failed, this, &AudioPlayersPool::slotPlayerFinished);
+        player = voice();
     } else {
         player = getPlayer();
         if (!player)
@@ -62,8 +70,29 @@ void AudioPlayersPool::warmUp(const QString& path)
     player->setVolume(0);
     m_players.append(player);
     connect(player, &NativeAudioPlayer::finished, this, &AudioPlayersPool::slotPlayerFinished);
-    connect(player, &NativeAudioPlayer::failed, this, &AudioPlayersPool::slotPlayerFinished);
+    connect(player, &NativeAudioPlayer::failed, this, &AudioPlayersPool::slotPlayerFailed);
     player->play(path);
+}
+
+NativeAudioPlayer* AudioPlayersPool::voice()
+{
+    NativeAudioPlayer* player = nullptr;
+    if (!m_idle.isEmpty()) {
+        player = m_idle.takeLast();
+    } else if (m_players.size() >= MaximumVoices) {
+        // The oldest voice gives way; stop() reports nothing.
+        player = m_players.takeFirst();
+        player->stop();
+    } else {
+        player = new NativeAudioPlayer(nullptr);
+        // Connected before playing, so no report can come before the pool listens.
+        connect(player, &NativeAudioPlayer::finished, this, &AudioPlayersPool::slotPlayerFinished);
+        connect(player, &NativeAudioPlayer::failed, this, &AudioPlayersPool::slotPlayerFailed);
+    }
+    // A player used again is a new voice: today's volume, newest in the list.
+    player->setVolume(double(m_volume));
+    m_players.append(player);
+    return player;
 }
 
 NativeAudioPlayer* AudioPlayersPool::getPlayer()
@@ -79,6 +108,19 @@ NativeAudioPlayer* AudioPlayersPool::getPlayer()
 }
 
 void AudioPlayersPool::slotPlayerFinished()
+{
+    auto* player = qobject_cast<NativeAudioPlayer*>(sender());
+    if (!player || !m_players.removeOne(player))
+        return;
+    // Starting a player costs threads and a connection to the sound server;
+    // one that has ended is kept for the next sound, a few at most.
+    if (m_idle.size() < KeptIdle)
+        m_idle.append(player);
+    else
+        player->deleteLater();
+}
+
+void AudioPlayersPool::slotPlayerFailed()
 {
     auto* player = qobject_cast<NativeAudioPlayer*>(sender());
     if (!player || !m_players.removeOne(player))

@@ -9,7 +9,11 @@ namespace QMMultiMedia {
 class NativeAudioPlayer;
 
 // The players behind AudioPoolPlayer. Unlimited (maximum 0 or less): every
-// play starts a new player, released when its sound has ended or failed.
+// play sounds at once on a player of its own, beside all earlier ones; a
+// player whose sound has ended waits to be used again (a few at most, the
+// rest are released), one that failed is released. So that a burst of plays
+// cannot exhaust the sound server, at most MaximumVoices sound at once: the
+// oldest gives way to the newest.
 // Limited: at most the maximum players, kept and reused; a play while all of
 // them are playing is dropped.
 class AudioPlayersPool : public QObject
@@ -18,6 +22,12 @@ class AudioPlayersPool : public QObject
 
 public:
     AudioPlayersPool(int maxPlayers, QObject* parent = nullptr);
+    ~AudioPlayersPool() override;
+
+    // Unlimited pool: voices sounding at once (four six-string chords), and
+    // ended players kept for reuse (one chord's).
+    static constexpr int MaximumVoices = 24;
+    static constexpr int KeptIdle = 6;
 
     // The volume (clamped to 0..100) of players created from now on.
     void setVolume(int volume);
@@ -30,8 +40,10 @@ public:
     // Not announced by started(); the player is released like any other.
     void warmUp(const QString& path);
 
-    // The players alive in the pool, oldest first.
+    // The players sounding (in a limited pool: all of them), oldest first.
     const QList<NativeAudioPlayer*>& players() const;
+    // Unlimited pool: the ended players waiting to be used again.
+    const QList<NativeAudioPlayer*>& idlePlayers() const;
 
 signals:
     // Sent by every play that started a player: what it plays and on which
@@ -41,10 +53,16 @@ signals:
 public slots:
     void slotPlayerFinished();
 
+private slots:
+    void slotPlayerFailed();
+
 private:
     NativeAudioPlayer* createPlayer();
+    // Unlimited pool: an idle player, a new one, or the oldest voice.
+    NativeAudioPlayer* voice();
 
     QList<NativeAudioPlayer*> m_players;
+    QList<NativeAudioPlayer*> m_idle;
     int m_maxPlayers;
     int m_volume;
     bool m_warmedUp = false;
