@@ -238,7 +238,8 @@ void TestAudioOutput::soundsAtOnceAfterBurst()
     QTRY_VERIFY_WITH_TIMEOUT(heard(), 5000);
 
     QTRY_VERIFY_WITH_TIMEOUT(pool->pool()->players().isEmpty(), 20000);
-    QVERIFY(pool->pool()->idlePlayers().size() <= QMMultiMedia::AudioPlayersPool::KeptIdle);
+    // Once the plays have paused, only a chord's players wait on.
+    QTRY_VERIFY_WITH_TIMEOUT(pool->pool()->idlePlayers().size() <= QMMultiMedia::AudioPlayersPool::KeptIdle, 20000);
     // Released players take their threads and connections along shortly after.
     QTRY_VERIFY2_WITH_TIMEOUT(entries(QStringLiteral("/proc/self/task")) <= threadsBefore + 2
                                   && entries(QStringLiteral("/proc/self/fd")) <= filesBefore + 2,

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -181,7 +182,15 @@ void TestAudioPlayersPool::burstIsBounded()
     }
     QCOMPARE(started.size(), 1200);
     QTRY_VERIFY_WITH_TIMEOUT(pool.players().isEmpty(), 10000);
+    // Once the plays have paused, only a chord's players wait on.
+    auto* trim = pool.findChild<QTimer*>(QStringLiteral("IdleTrimTimer"));
+    QVERIFY(trim && trim->isActive());
+    QCOMPARE(trim->interval(), AudioPlayersPool::IdleTrimMs);
+    QVERIFY(QMetaObject::invokeMethod(trim, "timeout"));
     QCOMPARE(pool.idlePlayers().size(), AudioPlayersPool::KeptIdle);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int alive = int(std::count_if(made.begin(), made.end(), [](const auto& p) { return !p.isNull(); }));
+    QCOMPARE(alive, AudioPlayersPool::KeptIdle);
 }
 
 void TestAudioPlayersPool::foreignSenders()

@@ -2,13 +2,19 @@
 
 #include "NativeAudioPlayer.h"
 
+#include <QTimer>
+
 namespace QMMultiMedia {
 
 AudioPlayersPool::AudioPlayersPool(int maxPlayers, QObject* parent)
     : QObject(parent)
     , m_maxPlayers(maxPlayers)
     , m_volume(1)
+    , m_trimTimer(new QTimer(this))
 {
+    m_trimTimer->setObjectName(QStringLiteral("IdleTrimTimer"));
+    m_trimTimer->setSingleShot(true);
+    connect(m_trimTimer, &QTimer::timeout, this, &AudioPlayersPool::slotTrimIdle);
     // Lets listeners of started() queue or record it.
     qRegisterMetaType<NativeAudioPlayer*>();
 }
@@ -77,6 +83,8 @@ void AudioPlayersPool::warmUp(const QString& path)
 NativeAudioPlayer* AudioPlayersPool::voice()
 {
     NativeAudioPlayer* player = nullptr;
+    if (m_trimTimer->isActive())
+        m_trimTimer->start(IdleTrimMs);
     if (!m_idle.isEmpty()) {
         player = m_idle.takeLast();
     } else if (m_players.size() >= MaximumVoices) {
@@ -112,12 +120,18 @@ void AudioPlayersPool::slotPlayerFinished()
     auto* player = qobject_cast<NativeAudioPlayer*>(sender());
     if (!player || !m_players.removeOne(player))
         return;
-    // Starting a player costs threads and a connection to the sound server;
-    // one that has ended is kept for the next sound, a few at most.
-    if (m_idle.size() < KeptIdle)
-        m_idle.append(player);
-    else
-        player->deleteLater();
+    // Starting a player costs threads and a connection to the sound server:
+    // one that has ended is kept for the next sound. Beyond a chord's worth,
+    // they go once the plays have paused.
+    m_idle.append(player);
+    if (m_idle.size() > KeptIdle)
+        m_trimTimer->start(IdleTrimMs);
+}
+
+void AudioPlayersPool::slotTrimIdle()
+{
+    while (m_idle.size() > KeptIdle)
+        m_idle.takeFirst()->deleteLater();
 }
 
 void AudioPlayersPool::slotPlayerFailed()

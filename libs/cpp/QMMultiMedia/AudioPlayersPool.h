@@ -4,16 +4,18 @@
 #include <QObject>
 #include <QString>
 
+class QTimer;
+
 namespace QMMultiMedia {
 
 class NativeAudioPlayer;
 
 // The players behind AudioPoolPlayer. Unlimited (maximum 0 or less): every
 // play sounds at once on a player of its own, beside all earlier ones; a
-// player whose sound has ended waits to be used again (a few at most, the
-// rest are released), one that failed is released. So that a burst of plays
-// cannot exhaust the sound server, at most MaximumVoices sound at once: the
-// oldest gives way to the newest.
+// player whose sound has ended waits to be used again, one that failed is
+// released. So that a burst of plays cannot exhaust the sound server, at most
+// MaximumVoices sound at once: the oldest gives way to the newest. Once plays
+// have paused for IdleTrimMs, waiting players beyond KeptIdle are released.
 // Limited: at most the maximum players, kept and reused; a play while all of
 // them are playing is dropped.
 class AudioPlayersPool : public QObject
@@ -28,6 +30,7 @@ public:
     // ended players kept for reuse (one chord's).
     static constexpr int MaximumVoices = 24;
     static constexpr int KeptIdle = 6;
+    static constexpr int IdleTrimMs = 5000;
 
     // The volume (clamped to 0..100) of players created from now on.
     void setVolume(int volume);
@@ -55,6 +58,7 @@ public slots:
 
 private slots:
     void slotPlayerFailed();
+    void slotTrimIdle();
 
 private:
     NativeAudioPlayer* createPlayer();
@@ -63,6 +67,7 @@ private:
 
     QList<NativeAudioPlayer*> m_players;
     QList<NativeAudioPlayer*> m_idle;
+    QTimer* m_trimTimer;
     int m_maxPlayers;
     int m_volume;
     bool m_warmedUp = false;
