@@ -150,7 +150,7 @@ public:
         for (int x = from; x <= to; ++x) {
             const int middle = qRound(string.yAt(x));
             for (int y = middle - string.halfThickness - 1; y <= middle + string.halfThickness + 1; ++y) {
-                if (isLight(m_image.pixel(x, y))) {
+                if (m_image.valid(x, y) && isLight(m_image.pixel(x, y))) {
                     ++drawn;
                     break;
                 }
