@@ -41,11 +41,11 @@ public:
 
     // The reference points of a table in the order they are tested.
     static const std::vector<FrettedBoardTable::Point>& testOrder(const FrettedBoardTable& table);
-    // The note of a click at a widget pixel in board spelling, "" for none:
-    // of the points whose box holds it (hitTest(x, y, frame position)), the
-    // one nearest to the pixel's centre, the earlier in test order on a tie.
-    // Boxes overlap where frets lie close; the nearest point is the one
-    // whose fret space the neck picture draws there.
+    // The note of a click on a widget pixel in board spelling, "" for none:
+    // of the reference points whose box holds the click's frame position
+    // (hitTest), the one nearest to the pixel's centre; on a tie the earlier
+    // in test order. Boxes overlap where frets lie close, and the nearest
+    // point is the one whose fret space the neck picture draws there.
     static QString noteAt(const FrettedBoardTable& table, int x, int y, const QWidget* board,
         const std::function<bool(int, int, const QPoint&)>& hitTest);
 

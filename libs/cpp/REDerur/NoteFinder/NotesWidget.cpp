@@ -261,9 +261,9 @@ int NotesWidget::yInsideStep(int tableY, int step) const
 {
     if (stepAt(tableY) == step)
         return tableY;
-    // A table y nearer to the neighbouring line or space (the constants lie
-    // anywhere in the lower half of their step, and scale with the height):
-    // the step's own line or space.
+    // The constants lie anywhere from their line or space down to the next
+    // one and scale with the height: one nearer the neighbour goes onto the
+    // note's own line or space.
     const float u = lineSpacing();
     const float half = u * 0.5f;
     const int middle = int(std::lround(step * half - float(m_lineOffset) * u));
