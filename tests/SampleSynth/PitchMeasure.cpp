@@ -19,13 +19,14 @@ double cents(double frequency, double target)
 }
 
 // Period by the cumulative mean normalised difference (YIN), knowing nothing
-// of the note: the first clear dip between 25 Hz and 6 kHz (the highest
-// sample, the piano's F8 that the staff can name, is at 5588 Hz).
+// of the note: the first clear dip between 20 Hz and 6 kHz (the lowest
+// sample, the piano's F sharp 0 that the staff can name, is at 23 Hz, the
+// highest, its F8, at 5588 Hz).
 double roughPitch(const std::vector<float>& x, size_t start)
 {
     const int window = 2048;
     const int minLag = kSampleRate / 6000;
-    const int maxLag = kSampleRate / 25;
+    const int maxLag = kSampleRate / 20;
     if (start + window + maxLag + 1 > x.size())
         return 0.0;
     std::vector<double> cmnd(maxLag + 2, 1.0);

@@ -11,7 +11,7 @@ namespace SampleSynthTest {
 double cents(double frequency, double target);
 
 // Period by YIN, knowing nothing of the note: the first clear dip between
-// 25 Hz and 4.5 kHz in a 2048-sample window from `start`.
+// 20 Hz and 6 kHz in a 2048-sample window from `start`.
 double roughPitch(const std::vector<float>& x, size_t start);
 
 // |DTFT| of a (windowed) segment at one frequency.

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 using namespace REDerur;
 
 namespace {
@@ -90,6 +92,23 @@ QString label(const QString& prefix, const QString& note, const QString& solfege
 
 const QString flatPrefix = QStringLiteral("<b>\u266D</b>");
 
+// The rows of the full-width staff lines in a rendered staff, top first; a
+// line drawn over two rows counts once, at its upper row.
+QVector<int> staffLines(const QImage& image)
+{
+    QVector<int> rows;
+    const int from = image.width() * 6 / 10;
+    const int to = image.width() * 3 / 4;
+    for (int y = 0; y < image.height(); ++y) {
+        int dark = 0;
+        for (int x = from; x < to; ++x)
+            dark += qGray(image.pixel(x, y)) < 110;
+        if (dark * 10 >= (to - from) * 9 && (rows.isEmpty() || rows.last() != y - 1))
+            rows.append(y);
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestNotesWidget : public QObject
@@ -107,6 +126,8 @@ private slots:
     void crossingAStepAnnouncesOnce();
     void pressSoundsTheSpelledNote_data();
     void pressSoundsTheSpelledNote();
+    void pressNamesTheNearestLineOrSpace_data();
+    void pressNamesTheNearestLineOrSpace();
     void pressNamingNothingIsSilent();
     void incomingNoteKeepsItsStep_data();
     void incomingNoteKeepsItsStep();
@@ -179,21 +200,25 @@ void TestNotesWidget::pointerNamesItsStep_data()
     QTest::addColumn<int>("y");
     QTest::addColumn<QString>("note");
 
-    // The grand staff at 324 pixels: u 12, a step every 6 pixels, step k
-    // from y = 6k (its centre) down to 6k + 5.
+    // The grand staff at 324 pixels: u 12, a step every 6 pixels, step k's
+    // line or space centred at y = 6k and named from 6k - 3 to 6k + 2.
     QTest::newRow("middle C's line") << "piano" << 324 << 180 << "C4";
-    QTest::newRow("lower half of middle C's step") << "piano" << 324 << 185 << "C4";
-    QTest::newRow("next step down") << "piano" << 324 << 186 << "B3";
-    QTest::newRow("just above middle C's line") << "piano" << 324 << 179 << "D4";
-    QTest::newRow("top edge") << "piano" << 324 << 3 << "E8";
-    QTest::newRow("bottom edge") << "piano" << 324 << 323 << "A0";
+    QTest::newRow("just above middle C's line") << "piano" << 324 << 179 << "C4";
+    QTest::newRow("top of middle C's step") << "piano" << 324 << 177 << "C4";
+    QTest::newRow("bottom of middle C's step") << "piano" << 324 << 182 << "C4";
+    QTest::newRow("next step down") << "piano" << 324 << 183 << "B3";
+    QTest::newRow("next step up") << "piano" << 324 << 176 << "D4";
+    QTest::newRow("top edge") << "piano" << 324 << 2 << "E8";
+    QTest::newRow("bottom edge, nearer the step below the widget") << "piano" << 324 << 323 << "G0";
+    QTest::newRow("lowest row of A0") << "piano" << 324 << 320 << "A0";
     // The guitar's staff starts at line 8: a head more than 1.2 spacings
     // above it is not drawn and names nothing.
     QTest::newRow("guitar, highest step with a head") << "guitar" << 324 << 50 << "D6";
     QTest::newRow("guitar, one step higher") << "guitar" << 324 << 40 << "";
     QTest::newRow("guitar, far above") << "guitar" << 324 << 5 << "";
-    QTest::newRow("bass, bottom edge") << "Bass" << 324 << 323 << "E1";
-    QTest::newRow("bass, below the staff at double height") << "Bass" << 648 << 646 << "E1";
+    QTest::newRow("bass, bottom edge") << "Bass" << 324 << 323 << "D1";
+    QTest::newRow("bass, below the staff at double height") << "Bass" << 648 << 646 << "D1";
+    QTest::newRow("bass, E1 near the bottom") << "Bass" << 324 << 315 << "E1";
 }
 
 void TestNotesWidget::pointerNamesItsStep()
@@ -219,14 +244,14 @@ void TestNotesWidget::crossingAStepAnnouncesOnce()
     showAt(staff, 324);
     QSignalSpy changed(&staff, &NotesWidget::noteChanged);
 
-    moveTo(staff, 181);
-    moveTo(staff, 184);
-    moveTo(staff, 185);
+    moveTo(staff, 178);
+    moveTo(staff, 180);
+    moveTo(staff, 182);
     QCOMPARE(changed.count(), 1);
-    moveTo(staff, 186);
-    moveTo(staff, 190);
-    QCOMPARE(changed.count(), 2);
     moveTo(staff, 183);
+    moveTo(staff, 188);
+    QCOMPARE(changed.count(), 2);
+    moveTo(staff, 182);
     QCOMPARE(changed.count(), 3);
 
     const QStringList names{changed.at(0).at(0).toString(), changed.at(1).at(0).toString(), changed.at(2).at(0).toString()};
@@ -251,7 +276,8 @@ void TestNotesWidget::pressSoundsTheSpelledNote_data()
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QString>("label");
 
-    // Grand staff at 324 pixels: E4 from y 168, C4 from 180, B3 from 186, F4 from 162.
+    // Grand staff at 324 pixels: E4's line at y 168, C4's at 180, the
+    // spaces of F4 and B3 at 162 and 186.
     QTest::newRow("flat E") << "FlatSignButton" << 170 << "E4" << -1 << "Dd4" << label(flatPrefix, "E4", "mi4");
     QTest::newRow("sharp B") << "SharpSignButton" << 188 << "B3" << 1 << "C4" << label("#", "B3", "si3");
     QTest::newRow("sharp E") << "SharpSignButton" << 170 << "E4" << 1 << "F4" << label("#", "E4", "mi4");
@@ -287,6 +313,59 @@ void TestNotesWidget::pressSoundsTheSpelledNote()
         QCOMPARE(m_started->count(), press);
         QCOMPARE(m_started->last().at(0).toString(), path);
         QCOMPARE(labelText(staff), label);
+    }
+}
+
+void TestNotesWidget::pressNamesTheNearestLineOrSpace_data()
+{
+    QTest::addColumn<QString>("instrument");
+    QTest::addColumn<int>("height");
+    QTest::newRow("piano at 324") << "piano" << 324;
+    QTest::newRow("piano at 517") << "piano" << 517;
+    QTest::newRow("guitar at 300") << "guitar" << 300;
+    QTest::newRow("guitar at 413") << "guitar" << 413;
+}
+
+// A press on the upper or the lower half of a drawn line, or of the space
+// between two lines, names that line's or space's note and plays it.
+void TestNotesWidget::pressNamesTheNearestLineOrSpace()
+{
+    QFETCH(QString, instrument);
+    QFETCH(int, height);
+
+    NotesWidget staff;
+    configure(staff, parametersOf(instrument));
+    showAt(staff, height);
+    const QVector<int> lines = staffLines(staff.grab().toImage());
+    QCOMPARE(lines.size(), 10);
+
+    // Treble then bass staff, each line followed by the space below it.
+    const QStringList trebleNotes{"F5", "E5", "D5", "C5", "B4", "A4", "G4", "F4", "E4"};
+    const QStringList bassNotes{"A3", "G3", "F3", "E3", "D3", "C3", "B2", "A2", "G2"};
+    QSignalSpy changed(&staff, &NotesWidget::noteChanged);
+    for (int staffIndex = 0; staffIndex < 2; ++staffIndex) {
+        const QStringList& notes = staffIndex == 0 ? trebleNotes : bassNotes;
+        for (int i = 0; i < notes.size(); ++i) {
+            const int upper = lines[staffIndex * 5 + i / 2];
+            const int lower = lines[staffIndex * 5 + (i + 1) / 2];
+            const int gap = lines[staffIndex * 5 + 1] - lines[staffIndex * 5];
+            // A line's own row or a space's middle, then a little less than
+            // half a step above and below it.
+            const double middle = (upper + lower) / 2.0;
+            const int reach = qMax(1, int(gap * 0.2));
+            for (int y : {int(std::ceil(middle)) - reach, int(std::floor(middle)) + reach}) {
+                changed.clear();
+                m_started->clear();
+                mouse(staff, QEvent::MouseButtonPress, y);
+                mouse(staff, QEvent::MouseButtonRelease, y);
+                const QString where = QStringLiteral("%1 at y %2").arg(notes[i]).arg(y);
+                QVERIFY2(staff.currentNote() == notes[i], qPrintable(where + QStringLiteral(" names ") + staff.currentNote()));
+                QCOMPARE(changed.count(), 1);
+                QCOMPARE(m_started->count(), 1);
+                QVERIFY2(m_started->last().at(0).toString().endsWith(QStringLiteral("_440_") + notes[i] + QStringLiteral(".mp3")),
+                    qPrintable(where));
+            }
+        }
     }
 }
 
@@ -344,8 +423,9 @@ void TestNotesWidget::incomingNoteKeepsItsStep()
         QVERIFY2(staff.currentNote() == note, qPrintable(note + QStringLiteral(" named ") + staff.currentNote()));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(1).toInt(), sign);
-        // At the reference height the table's own value is kept.
-        if (height == StaffPositions::referenceHeight)
+        // At the reference height the table's own value is kept where it
+        // lies nearest to its note's line or space.
+        if (height == StaffPositions::referenceHeight && staff.stepAt(entries[i].y) == NotesWidget::stepOfNote(note))
             QCOMPARE(staff.notePosition(note), QPoint(10, entries[i].y));
     }
 }
@@ -366,9 +446,9 @@ void TestNotesWidget::incomingNoteLabelsButtonsAndHead()
     QCOMPARE(staff.currentNote(), QString());
     QCOMPARE(changed.count(), 0);
 
-    // The grand staff's C4 sits at y 184, inside middle C's step.
+    // The table's 184 for C4 lies nearer B3's space: C4 goes onto its line.
     staff.slotShowNote(QStringLiteral("C4"), 1);
-    QCOMPARE(staff.notePosition(QStringLiteral("C4")), QPoint(10, 184));
+    QCOMPARE(staff.notePosition(QStringLiteral("C4")), QPoint(10, 180));
     QVERIFY(staff.isSharp() && !staff.isFlat() && !staff.isNatural());
     QCOMPARE(labelText(staff), label("#", "C4", "do"));
     QCOMPARE(changed.count(), 0);

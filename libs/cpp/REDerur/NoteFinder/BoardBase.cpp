@@ -151,12 +151,8 @@ void BoardBase::fillNotesFrom(const FrettedBoardTable& table)
 
 QString BoardBase::noteInTable(const FrettedBoardTable& table, int x, int y) const
 {
-    const QPoint frame = NoteBoardHelper::framePosition(x, y, this);
-    for (const FrettedBoardTable::Point& point : NoteBoardHelper::testOrder(table)) {
-        if (hitTest(point.x, point.y, frame))
-            return NoteBoardHelper::boardNote(point.note);
-    }
-    return QString();
+    return NoteBoardHelper::noteAt(table, x, y, this,
+        [this](int px, int py, const QPoint& frame) { return hitTest(px, py, frame); });
 }
 
 } // namespace REDerur

@@ -43,12 +43,8 @@ GuitarBoard::GuitarBoard(QWidget* parent)
 
 QString GuitarBoard::noteAt(int x, int y)
 {
-    const QPoint frame = NoteBoardHelper::framePosition(x, y, this);
-    for (const FrettedBoardTable::Point& point : NoteBoardHelper::testOrder(FrettedBoardTable::guitar)) {
-        if (hitTest(point.x, point.y, frame))
-            return NoteBoardHelper::boardNote(point.note);
-    }
-    return QString();
+    return NoteBoardHelper::noteAt(FrettedBoardTable::guitar, x, y, this,
+        [this](int px, int py, const QPoint& frame) { return hitTest(px, py, frame); });
 }
 
 bool GuitarBoard::hitTest(const int& x, const int& y, const QPoint& click) const

@@ -35,6 +35,11 @@ QPoint NoteBoardHelper::framePosition(int x, int y, const QWidget* board)
     return QPoint(int(std::trunc(fx)), int(std::trunc(fy)));
 }
 
+QPointF NoteBoardHelper::frameCentre(int x, int y, const QWidget* board)
+{
+    return QPointF((x + 0.5) * frameWidth / board->width(), (y + 0.5) * frameHeight / board->height());
+}
+
 const std::vector<FrettedBoardTable::Point>& NoteBoardHelper::testOrder(const FrettedBoardTable& table)
 {
     static std::map<const FrettedBoardTable*, std::vector<FrettedBoardTable::Point>> orders;
@@ -42,6 +47,27 @@ const std::vector<FrettedBoardTable::Point>& NoteBoardHelper::testOrder(const Fr
     if (found == orders.end())
         found = orders.emplace(&table, table.pointsInTestOrder()).first;
     return found->second;
+}
+
+QString NoteBoardHelper::noteAt(const FrettedBoardTable& table, int x, int y, const QWidget* board,
+    const std::function<bool(int, int, const QPoint&)>& hitTest)
+{
+    const QPoint frame = framePosition(x, y, board);
+    const QPointF centre = frameCentre(x, y, board);
+    const FrettedBoardTable::Point* nearest = nullptr;
+    double nearestDistance = 0.0;
+    for (const FrettedBoardTable::Point& point : testOrder(table)) {
+        if (!hitTest(point.x, point.y, frame))
+            continue;
+        const double dx = centre.x() - point.x;
+        const double dy = centre.y() - point.y;
+        const double distance = dx * dx + dy * dy;
+        if (!nearest || distance < nearestDistance) {
+            nearest = &point;
+            nearestDistance = distance;
+        }
+    }
+    return nearest ? boardNote(nearest->note) : QString();
 }
 
 QString NoteBoardHelper::pictureKey(const QString& note, int sign)

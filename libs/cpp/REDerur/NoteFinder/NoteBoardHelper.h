@@ -4,8 +4,10 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QFrame;
@@ -34,8 +36,18 @@ public:
     // A widget position in the frame, cut toward zero.
     static QPoint framePosition(int x, int y, const QWidget* board);
 
+    // The centre of a widget pixel in the frame, not cut.
+    static QPointF frameCentre(int x, int y, const QWidget* board);
+
     // The reference points of a table in the order they are tested.
     static const std::vector<FrettedBoardTable::Point>& testOrder(const FrettedBoardTable& table);
+    // The note of a click on a widget pixel in board spelling, "" for none:
+    // of the reference points whose box holds the click's frame position
+    // (hitTest), the one nearest to the pixel's centre; on a tie the earlier
+    // in test order. Boxes overlap where frets lie close, and the nearest
+    // point is the one whose fret space the neck picture draws there.
+    static QString noteAt(const FrettedBoardTable& table, int x, int y, const QWidget* board,
+        const std::function<bool(int, int, const QPoint&)>& hitTest);
 
     // Signal spelling to picture spelling: ("B4", 1) gives "C5", ("A4", -1) "Gd4".
     static QString pictureKey(const QString& note, int sign);

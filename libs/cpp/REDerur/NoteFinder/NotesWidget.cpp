@@ -234,7 +234,8 @@ int NotesWidget::stepAt(int y) const
     const float half = u * 0.5f;
     if (!(half > 0.0f))
         return 59;
-    return int((float(y) + float(m_lineOffset) * u) / half);
+    // Step k is centred on k half spacings; either half of a line or space names it.
+    return int(std::floor((float(y) + float(m_lineOffset) * u) / half + 0.5f));
 }
 
 QString NotesWidget::noteOfStep(int step)
@@ -260,11 +261,12 @@ int NotesWidget::yInsideStep(int tableY, int step) const
 {
     if (stepAt(tableY) == step)
         return tableY;
-    // Near a step boundary at a height the table was not measured at: the
-    // middle of the pointer positions that name the step.
+    // The constants lie anywhere from their line or space down to the next
+    // one and scale with the height: one nearer the neighbour goes onto the
+    // note's own line or space.
     const float u = lineSpacing();
     const float half = u * 0.5f;
-    const int middle = int(std::lround(step * half - float(m_lineOffset) * u + half / 2.0f));
+    const int middle = int(std::lround(step * half - float(m_lineOffset) * u));
     for (int y : {middle, middle - 1, middle + 1}) {
         if (stepAt(y) == step)
             return y;

@@ -53,7 +53,8 @@ public:
     void setNoteLabel(const QString& note, const QString& solfege, int sign);
     void updateNotePositions();
 
-    // The step a pointer y falls into at the current size and parameters.
+    // The step whose line or space is nearest to a pointer y at the current
+    // size and parameters.
     int stepAt(int y) const;
     // The note of a step ("C4" for 30), "" outside -4..58.
     static QString noteOfStep(int step);

@@ -9,7 +9,7 @@ namespace {
 const char* const kLetters[12] = {"C", "C", "D", "D", "E", "F", "F", "G", "G", "A", "A", "B"};
 
 // Ukulele: A, E, C and G strings, frets 0 to 15, body points beyond.
-const short ukuleleAX[] = {92, 150, 200, 250, 300, 340, 380, 420, 455, 495, 526, 555, 585, 615, 640, 670};
+const short ukuleleAX[] = {92, 150, 200, 250, 300, 340, 380, 420, 455, 495, 526, 555, 585, 615, 640, 665};
 const short ukuleleAY[] = {67, 69, 67, 67, 64, 67, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64};
 const short ukuleleABodyX[] = {702, 735, 762, 785};
 const short ukuleleABodyY[] = {62, 62, 62, 62};
@@ -27,10 +27,10 @@ const short ukuleleGBodyX[] = {706, 743, 782};
 const short ukuleleGBodyY[] = {149, 149, 150};
 
 const BoardString ukuleleStrings[] = {
-    {69, 16, ukuleleAX, ukuleleAY, 4, ukuleleABodyX, ukuleleABodyY, false, 1.5, false, 1},
-    {64, 16, ukuleleEX, ukuleleEY, 4, ukuleleEBodyX, ukuleleEBodyY, false, 1.75, false, 1},
-    {60, 16, ukuleleCX, ukuleleCY, 4, ukuleleCBodyX, ukuleleCBodyY, false, 2.0, false, 1},
-    {67, 16, ukuleleGX, ukuleleGY, 3, ukuleleGBodyX, ukuleleGBodyY, false, 1.6, false, 1},
+    {69, 16, ukuleleAX, ukuleleAY, 4, ukuleleABodyX, ukuleleABodyY, 0, 1.5, false, 1},
+    {64, 16, ukuleleEX, ukuleleEY, 4, ukuleleEBodyX, ukuleleEBodyY, 0, 1.75, false, 1},
+    {60, 16, ukuleleCX, ukuleleCY, 4, ukuleleCBodyX, ukuleleCBodyY, 0, 2.0, false, 1},
+    {67, 16, ukuleleGX, ukuleleGY, 3, ukuleleGBodyX, ukuleleGBodyY, 0, 1.6, false, 1},
 };
 const char* const ukuleleTraining[] = {"C4", "C5", "C6", "D4", "D5", "E4", "E5", "F4", "F5", "G4", "G5", "A4", "A5",
     "B4", "B5", "G4#", "G5#", "A4#", "A5#", "C4#", "C5#", "D4#", "D5#", "F4#", "F5#"};
@@ -46,10 +46,10 @@ const short violinGX[] = {185, 246, 304, 366, 422, 475, 529, 582};
 const short violinGY[] = {114, 121, 119, 121, 122, 124, 125, 125};
 
 const BoardString violinStrings[] = {
-    {76, 8, violinEX, violinEY, 0, nullptr, nullptr, false, 0.9, false, 1},
-    {69, 8, violinAX, violinAY, 0, nullptr, nullptr, false, 1.2, false, 1},
-    {62, 8, violinDX, violinDY, 0, nullptr, nullptr, false, 1.45, true, 1},
-    {55, 8, violinGX, violinGY, 0, nullptr, nullptr, false, 1.75, true, 1},
+    {76, 8, violinEX, violinEY, 0, nullptr, nullptr, 0, 0.9, false, 1},
+    {69, 8, violinAX, violinAY, 0, nullptr, nullptr, 0, 1.2, false, 1},
+    {62, 8, violinDX, violinDY, 0, nullptr, nullptr, 0, 1.45, true, 1},
+    {55, 8, violinGX, violinGY, 0, nullptr, nullptr, 0, 1.75, true, 1},
 };
 const char* const violinTraining[] = {"C4", "C5", "D4", "D5", "E4", "E5", "F4", "F5", "G3", "G4", "G5", "A3", "A4",
     "A5", "B3", "B4", "B5", "G3#", "G4#", "G5#", "A3#", "A4#", "A5#", "C4#", "C5#", "D4#", "D5#", "F4#", "F5#"};
@@ -73,17 +73,17 @@ const short bassEBodyX[] = {785};
 const short bassEBodyY[] = {112};
 
 const BoardString bassStrings[] = {
-    {43, 21, bassGX, bassGY, 1, bassGBodyX, bassGBodyY, false, 2.2, true, 1},
-    {38, 21, bassDX, bassDY, 1, bassDBodyX, bassDBodyY, false, 2.6, true, 1},
-    {33, 21, bassAX, bassAY, 1, bassABodyX, bassABodyY, false, 3.0, true, 1},
-    {28, 21, bassEX, bassEY, 1, bassEBodyX, bassEBodyY, false, 3.5, true, 1},
+    {43, 21, bassGX, bassGY, 1, bassGBodyX, bassGBodyY, 0, 2.2, true, 1},
+    {38, 21, bassDX, bassDY, 1, bassDBodyX, bassDBodyY, 0, 2.6, true, 1},
+    {33, 21, bassAX, bassAY, 1, bassABodyX, bassABodyY, 0, 3.0, true, 1},
+    {28, 21, bassEX, bassEY, 1, bassEBodyX, bassEBodyY, 0, 3.5, true, 1},
 };
 const char* const bassTraining[] = {"C2", "C3", "C4", "D2", "D3", "D4", "E1", "E2", "E3", "F1", "F2", "F3", "G1", "G2",
     "G3", "A1", "A2", "A3", "B1", "B2", "B3", "G1#", "G2#", "G3#", "A1#", "A2#", "A3#", "C2#", "C3#", "C4#", "D2#",
     "D3#", "D4#", "F1#", "F2#", "F3#"};
 
 // Balalaika: A and two E strings, frets 0 to 19, one body point each.
-const short balalaikaAX[] = {127, 177, 229, 279, 328, 373, 414, 452, 489, 522, 554, 582, 611, 638, 659, 683, 706, 724, 743, 761};
+const short balalaikaAX[] = {127, 177, 229, 279, 328, 373, 414, 452, 489, 522, 554, 582, 611, 638, 661, 683, 706, 724, 743, 761};
 const short balalaikaAY[] = {77, 77, 74, 74, 73, 71, 72, 68, 69, 67, 67, 65, 66, 65, 64, 65, 64, 64, 64, 63};
 const short balalaikaABodyX[] = {786};
 const short balalaikaABodyY[] = {63};
@@ -97,40 +97,44 @@ const short balalaikaE2BodyX[] = {786};
 const short balalaikaE2BodyY[] = {132};
 
 const BoardString balalaikaStrings[] = {
-    {69, 20, balalaikaAX, balalaikaAY, 1, balalaikaABodyX, balalaikaABodyY, false, 1.3, false, 1},
-    {64, 20, balalaikaE1X, balalaikaE1Y, 1, balalaikaE1BodyX, balalaikaE1BodyY, false, 1.7, false, 1},
-    {64, 20, balalaikaE2X, balalaikaE2Y, 1, balalaikaE2BodyX, balalaikaE2BodyY, false, 1.7, false, 1},
+    {69, 20, balalaikaAX, balalaikaAY, 1, balalaikaABodyX, balalaikaABodyY, 0, 1.3, false, 1},
+    {64, 20, balalaikaE1X, balalaikaE1Y, 1, balalaikaE1BodyX, balalaikaE1BodyY, 0, 1.7, false, 1},
+    {64, 20, balalaikaE2X, balalaikaE2Y, 1, balalaikaE2BodyX, balalaikaE2BodyY, 0, 1.7, false, 1},
 };
 const char* const balalaikaTraining[] = {"A4", "A5", "A4#", "A5#", "B4", "B5", "C5", "C6", "C5#", "C6#", "D5", "D6",
     "D5#", "D6#", "E4", "E5", "E6", "F4", "F5", "F4#", "F5#", "G4", "G5", "G4#", "G5#"};
 
 // Banjo: D4, B3, G3 and D3 strings with their body points, and the short
-// fifth string below them, G4 wherever it is touched.
-const short banjoD4X[] = {82, 120, 170, 221, 264, 307, 348, 385, 421, 456, 488, 518, 546, 575, 599, 623, 646, 668, 688, 706, 705, 724, 741, 757};
+// fifth string below them, which starts at its peg by the fifth fret wire.
+// The frets close up toward the drumhead as on the instrument.
+const short banjoD4X[] = {82, 120, 170, 221, 264, 307, 348, 385, 421, 456, 488, 518, 546, 575, 599, 623, 646, 668, 688, 706, 723, 739, 754, 768};
 const short banjoD4Y[] = {70, 69, 71, 72, 70, 70, 69, 70, 69, 68, 68, 66, 68, 65, 66, 66, 66, 66, 63, 65, 65, 64, 65, 65};
-const short banjoD4BodyX[] = {781};
+const short banjoD4BodyX[] = {785};
 const short banjoD4BodyY[] = {64};
-const short banjoB3X[] = {81, 120, 171, 220, 265, 308, 350, 387, 422, 455, 486, 517, 546, 573, 598, 622, 646, 667, 688, 706, 724, 730, 759, 758};
+const short banjoB3X[] = {81, 120, 171, 220, 265, 308, 350, 387, 422, 455, 486, 517, 546, 573, 598, 622, 646, 667, 688, 706, 723, 739, 754, 768};
 const short banjoB3Y[] = {81, 82, 78, 80, 79, 80, 80, 80, 79, 77, 78, 78, 78, 78, 77, 79, 77, 77, 78, 77, 75, 77, 77, 78};
-const short banjoB3BodyX[] = {779};
+const short banjoB3BodyX[] = {785};
 const short banjoB3BodyY[] = {76};
-const short banjoG3X[] = {80, 117, 171, 221, 256, 308, 348, 385, 422, 456, 488, 518, 545, 573, 599, 622, 646, 668, 687, 706, 724, 741, 758};
-const short banjoG3Y[] = {88, 88, 91, 90, 89, 89, 91, 90, 88, 88, 89, 89, 88, 88, 89, 88, 88, 89, 87, 88, 88, 88, 89};
-const short banjoG3BodyX[] = {781};
+const short banjoG3X[] = {80, 117, 171, 221, 256, 308, 348, 385, 422, 456, 488, 518, 545, 573, 599, 622, 646, 668, 687, 706, 723, 739, 754, 768};
+const short banjoG3Y[] = {88, 88, 91, 90, 89, 89, 91, 90, 88, 88, 89, 89, 88, 88, 89, 88, 88, 89, 87, 88, 88, 88, 89, 89};
+const short banjoG3BodyX[] = {785};
 const short banjoG3BodyY[] = {90};
-const short banjoD3X[] = {80, 118, 170, 219, 264, 309, 347, 387, 423, 456, 488, 519, 547, 574, 599, 623, 646, 667, 687, 706, 723, 741, 755};
-const short banjoD3Y[] = {99, 100, 101, 101, 98, 99, 100, 100, 99, 101, 101, 99, 100, 100, 100, 100, 101, 100, 100, 101, 99, 101, 102};
-const short banjoD3BodyX[] = {780};
+const short banjoD3X[] = {80, 118, 170, 219, 264, 309, 347, 387, 423, 456, 488, 519, 547, 574, 599, 623, 646, 667, 687, 706, 723, 739, 754, 768};
+const short banjoD3Y[] = {99, 100, 101, 101, 98, 99, 100, 100, 99, 101, 101, 99, 100, 100, 100, 100, 101, 100, 100, 101, 99, 101, 102, 102};
+const short banjoD3BodyX[] = {785};
 const short banjoD3BodyY[] = {101};
-const short banjoFifthX[] = {305, 349, 387, 422, 457, 488, 519, 547, 575, 598, 623, 646, 667, 689, 706, 724, 741, 758, 780};
-const short banjoFifthY[] = {111, 110, 112, 112, 111, 112, 112, 111, 113, 113, 112, 113, 113, 114, 114, 115, 114, 114, 113};
+// The open fifth string is touched by its peg; its frets are the sixth to the 23rd.
+const short banjoFifthX[] = {312, 349, 387, 422, 457, 488, 519, 547, 575, 598, 623, 646, 667, 689, 706, 723, 739, 754, 768};
+const short banjoFifthY[] = {111, 110, 112, 112, 111, 112, 112, 111, 113, 113, 112, 113, 113, 114, 114, 115, 114, 114, 114};
+const short banjoFifthBodyX[] = {785};
+const short banjoFifthBodyY[] = {113};
 
 const BoardString banjoStrings[] = {
-    {62, 24, banjoD4X, banjoD4Y, 1, banjoD4BodyX, banjoD4BodyY, false, 1.2, false, 1},
-    {59, 24, banjoB3X, banjoB3Y, 1, banjoB3BodyX, banjoB3BodyY, false, 1.35, false, 1},
-    {55, 23, banjoG3X, banjoG3Y, 1, banjoG3BodyX, banjoG3BodyY, false, 1.55, false, 1},
-    {50, 23, banjoD3X, banjoD3Y, 1, banjoD3BodyX, banjoD3BodyY, false, 1.9, true, 1},
-    {67, 19, banjoFifthX, banjoFifthY, 0, nullptr, nullptr, true, 1.2, false, 1},
+    {62, 24, banjoD4X, banjoD4Y, 1, banjoD4BodyX, banjoD4BodyY, 0, 1.2, false, 1},
+    {59, 24, banjoB3X, banjoB3Y, 1, banjoB3BodyX, banjoB3BodyY, 0, 1.35, false, 1},
+    {55, 24, banjoG3X, banjoG3Y, 1, banjoG3BodyX, banjoG3BodyY, 0, 1.55, false, 1},
+    {50, 24, banjoD3X, banjoD3Y, 1, banjoD3BodyX, banjoD3BodyY, 0, 1.9, true, 1},
+    {67, 19, banjoFifthX, banjoFifthY, 1, banjoFifthBodyX, banjoFifthBodyY, 5, 1.2, false, 1},
 };
 const char* const banjoTraining[] = {"A3", "A4", "A5", "A3#", "A4#", "A5#", "B3", "B4", "B5", "C4", "C5", "C6", "C4#",
     "C5#", "C6#", "D3", "D4", "D5", "D3#", "D4#", "D5#", "E3", "E4", "E5", "F3", "F4", "F5", "F3#", "F4#", "F5#", "G3",
@@ -146,19 +150,19 @@ const short mandolinAY[] = {77, 81, 80, 79, 80, 80, 80, 80, 80, 80, 80, 82, 82, 
 const short mandolinABodyX[] = {721, 753, 785};
 const short mandolinABodyY[] = {83, 83, 83};
 const short mandolinDX[] = {192, 232, 276, 316, 354, 391, 427, 458, 488, 517, 546, 573, 596, 620, 641, 660, 679, 699};
-const short mandolinDY[] = {93, 95, 93, 97, 97, 100, 100, 100, 100, 100, 101, 103, 103, 103, 104, 103, 104, 104};
+const short mandolinDY[] = {93, 95, 93, 97, 97, 100, 100, 100, 100, 100, 101, 102, 103, 103, 104, 103, 104, 104};
 const short mandolinDBodyX[] = {723, 751, 785};
 const short mandolinDBodyY[] = {105, 105, 105};
-const short mandolinGX[] = {190, 231, 274, 315, 354, 391, 426, 458, 488, 517, 545, 570, 595, 617, 639, 660, 680, 697};
-const short mandolinGY[] = {111, 112, 113, 117, 116, 118, 119, 120, 120, 119, 122, 124, 123, 125, 126, 127, 129, 130};
+const short mandolinGX[] = {190, 231, 274, 315, 354, 391, 426, 458, 488, 517, 545, 570, 595, 617, 639, 660, 680, 699};
+const short mandolinGY[] = {111, 112, 113, 117, 116, 118, 119, 120, 120, 121, 122, 124, 123, 125, 126, 127, 129, 128};
 const short mandolinGBodyX[] = {722, 749, 783};
 const short mandolinGBodyY[] = {129, 129, 129};
 
 const BoardString mandolinStrings[] = {
-    {76, 18, mandolinEX, mandolinEY, 3, mandolinEBodyX, mandolinEBodyY, false, 0.9, false, 2},
-    {69, 18, mandolinAX, mandolinAY, 3, mandolinABodyX, mandolinABodyY, false, 1.05, false, 2},
-    {62, 18, mandolinDX, mandolinDY, 3, mandolinDBodyX, mandolinDBodyY, false, 1.3, true, 2},
-    {55, 18, mandolinGX, mandolinGY, 3, mandolinGBodyX, mandolinGBodyY, false, 1.6, true, 2},
+    {76, 18, mandolinEX, mandolinEY, 3, mandolinEBodyX, mandolinEBodyY, 0, 0.9, false, 2},
+    {69, 18, mandolinAX, mandolinAY, 3, mandolinABodyX, mandolinABodyY, 0, 1.05, false, 2},
+    {62, 18, mandolinDX, mandolinDY, 3, mandolinDBodyX, mandolinDBodyY, 0, 1.3, true, 2},
+    {55, 18, mandolinGX, mandolinGY, 3, mandolinGBodyX, mandolinGBodyY, 0, 1.6, true, 2},
 };
 const char* const mandolinTraining[] = {"A3", "A4", "A5", "A6", "A3#", "A4#", "A5#", "B3", "B4", "B5", "C4", "C5", "C6",
     "C4#", "C5#", "C6#", "D4", "D5", "D6", "D4#", "D5#", "D6#", "E4", "E5", "E6", "F4", "F5", "F6", "F4#", "F5#", "F6#",
@@ -191,12 +195,12 @@ const short guitar6EndX[] = {787};
 const short guitar6EndY[] = {149};
 
 const BoardString guitarStrings[] = {
-    {64, 23, guitar1X, guitar1Y, 1, guitar1EndX, guitar1EndY, false, 1.0, false, 1},
-    {59, 23, guitar2X, guitar2Y, 1, guitar2EndX, guitar2EndY, false, 1.2, false, 1},
-    {55, 23, guitar3X, guitar3Y, 1, guitar3EndX, guitar3EndY, false, 1.5, false, 1},
-    {50, 23, guitar4X, guitar4Y, 1, guitar4EndX, guitar4EndY, false, 1.8, true, 1},
-    {45, 23, guitar5X, guitar5Y, 1, guitar5EndX, guitar5EndY, false, 2.15, true, 1},
-    {40, 23, guitar6X, guitar6Y, 1, guitar6EndX, guitar6EndY, false, 2.5, true, 1},
+    {64, 23, guitar1X, guitar1Y, 1, guitar1EndX, guitar1EndY, 0, 1.0, false, 1},
+    {59, 23, guitar2X, guitar2Y, 1, guitar2EndX, guitar2EndY, 0, 1.2, false, 1},
+    {55, 23, guitar3X, guitar3Y, 1, guitar3EndX, guitar3EndY, 0, 1.5, false, 1},
+    {50, 23, guitar4X, guitar4Y, 1, guitar4EndX, guitar4EndY, 0, 1.8, true, 1},
+    {45, 23, guitar5X, guitar5Y, 1, guitar5EndX, guitar5EndY, 0, 2.15, true, 1},
+    {40, 23, guitar6X, guitar6Y, 1, guitar6EndX, guitar6EndY, 0, 2.5, true, 1},
 };
 const char* const guitarTraining[] = {"E2", "F2", "G2", "A2", "B2", "C3", "D3", "E3", "F3", "G3", "A3", "B3", "C4", "D4",
     "E4", "F4", "G4", "A4", "B4", "C5", "D5", "E5", "F5", "G5", "A5", "B5", "C6", "D6", "F2#", "G2#", "A2#", "C3#",
@@ -231,7 +235,7 @@ std::vector<FrettedBoardTable::Point> FrettedBoardTable::pointsInTestOrder() con
     for (int s = 0; s < stringCount; ++s) {
         const BoardString& string = strings[s];
         for (int i = 0; i < string.pointCount; ++i)
-            points.push_back({string.x[i], string.y[i], string.oneNote ? string.openNote : string.openNote + i, false});
+            points.push_back({string.x[i], string.y[i], string.openNote + i, false});
         for (int i = 0; i < string.bodyCount; ++i)
             points.push_back({string.bodyX[i], string.bodyY[i], string.openNote, true});
     }

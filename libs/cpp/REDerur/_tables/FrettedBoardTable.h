@@ -10,13 +10,14 @@ namespace REDerur {
 struct BoardString
 {
     int openNote;      // MIDI number (60 = C4) of the open string
-    int pointCount;    // fret 0 (the open string) at the left, one semitone per point
+    int pointCount;    // the open string at the left, then one semitone per point and fret
     const short* x;
     const short* y;
     int bodyCount;     // points beyond the frets that name the open note
     const short* bodyX;
     const short* bodyY;
-    bool oneNote;      // a drone string: every point names the open note
+    int firstFret;     // a short string's peg sits at this fret wire, its first point
+                       // (the open string) by the peg; 0 for a string from the nut
     double gauge;      // thickness in frame units, for drawing
     bool wound;
     int course;        // strings sounding together as one (the mandolin's pairs)

@@ -51,19 +51,19 @@ NeckPicture::NeckPicture(const FrettedBoardTable& table, const NeckLook& look)
         m_offset.append((sy - slope * sx) / n);
     }
 
-    // The mean place of each fret across the fretted strings.
+    // The mean place of each fret across the strings; a short string's
+    // open point lies by its peg, not on a fret.
     QVector<double> sum, count;
     for (int s = 0; s < table.stringCount; ++s) {
         const BoardString& string = table.strings[s];
-        if (string.oneNote)
-            continue;
-        for (int i = 0; i < string.pointCount; ++i) {
-            if (sum.size() <= i) {
+        for (int i = string.firstFret > 0 ? 1 : 0; i < string.pointCount; ++i) {
+            const int fret = string.firstFret + i;
+            while (sum.size() <= fret) {
                 sum.append(0);
                 count.append(0);
             }
-            sum[i] += string.x[i];
-            count[i] += 1;
+            sum[fret] += string.x[i];
+            count[fret] += 1;
         }
     }
     QVector<double> mean;
@@ -122,13 +122,13 @@ double NeckPicture::wireX(int fret) const
     return m_wires[fret];
 }
 
-// Tuning posts in two staggered rows on the head; the drone string starts at
-// its own peg a little before its first point.
+// Tuning posts in two staggered rows on the head; a short string starts at
+// its own peg on the neck, by the fret wire it is stopped from.
 double NeckPicture::leftEnd(int string) const
 {
     const BoardString& s = m_table.strings[string];
-    if (s.oneNote)
-        return s.x[0] - 20;
+    if (s.firstFret > 0)
+        return wireX(s.firstFret);
     if (m_look.body == NeckLook::Body::Bowed)
         return 30 + 24 * string;
     return 18 + 16 * (string % 2);
@@ -290,7 +290,7 @@ void NeckPicture::paintHead(QPainter& p) const
 
     // The posts the strings wind onto.
     for (int s = 0; s < m_table.stringCount; ++s) {
-        if (m_table.strings[s].oneNote)
+        if (m_table.strings[s].firstFret > 0)
             continue;
         const QPointF post(leftEnd(s), stringY(s, leftEnd(s)));
         QRadialGradient metal(post - QPointF(1.2, 1.2), 4.5);
@@ -435,8 +435,8 @@ void NeckPicture::paintStrings(QPainter& p) const
             p.setPen(QPen(QColor(255, 255, 250, string.wound ? 120 : 200), gauge * 0.35, Qt::SolidLine, Qt::FlatCap));
             p.drawLine(a - QPointF(0, gauge * 0.22), b - QPointF(0, gauge * 0.22));
         }
-        if (string.oneNote) {
-            // The drone string's own peg in the side of the neck.
+        if (string.firstFret > 0) {
+            // The short string's own peg in the side of the neck.
             const QPointF peg(from, stringY(s, from));
             QRadialGradient ivory(peg - QPointF(1.5, 1.5), 6);
             ivory.setColorAt(0.0, QColor(255, 250, 236));
@@ -506,7 +506,7 @@ QImage NeckPicture::marker(int note) const
     for (int s = 0; s < m_table.stringCount; ++s) {
         const BoardString& string = m_table.strings[s];
         for (int i = 0; i < string.pointCount; ++i) {
-            if ((string.oneNote ? string.openNote : string.openNote + i) != note)
+            if (string.openNote + i != note)
                 continue;
             // On the drawn string, never far from the point the click map holds.
             const double y = qBound(string.y[i] - 3.0, stringY(s, string.x[i]), string.y[i] + 3.0);

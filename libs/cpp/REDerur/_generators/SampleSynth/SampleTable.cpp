@@ -58,15 +58,16 @@ const std::vector<SampleRow>& sampleTable()
 
         // The note finder's staff: every note its pointer can name on each
         // instrument's panel, also with a flat or a sharp; it reaches past
-        // the boards' ranges.
-        {"ukulele", "Ad3", "Dd6", 440, Timbre::Ukulele},
-        {"guitar", "Cd2", "Dd6", 440, Timbre::Guitar},
-        {"violin", "Fd3", "Dd6", 440, Timbre::Violin},
-        {"bass", "Dd1", "Dd4", 440, Timbre::Bass},
-        {"balalaika", "Ad3", "Fd6", 440, Timbre::Balalaika},
-        {"banjo", "Cd3", "Dd6", 440, Timbre::Banjo},
-        {"mandolin", "Fd3", "Ad6", 440, Timbre::Mandolin},
-        {"piano", "Gd0", "F8", 440, Timbre::Piano},
+        // the boards' ranges, at the bottom edge down to the line or space
+        // just below it.
+        {"ukulele", "Gd3", "Dd6", 440, Timbre::Ukulele},
+        {"guitar", "B1", "Dd6", 440, Timbre::Guitar},
+        {"violin", "E3", "Dd6", 440, Timbre::Violin},
+        {"bass", "Cd1", "Dd4", 440, Timbre::Bass},
+        {"balalaika", "Gd3", "Fd6", 440, Timbre::Balalaika},
+        {"banjo", "B2", "Dd6", 440, Timbre::Banjo},
+        {"mandolin", "E3", "Ad6", 440, Timbre::Mandolin},
+        {"piano", "Fd0", "F8", 440, Timbre::Piano},
     };
     return table;
 }
