@@ -263,11 +263,11 @@ void TestNotesLernStatistic::reportBarsLineUp()
         QCOMPARE(place.left(), first.left());
         QCOMPARE(place.right(), first.right());
     }
-    // The names stand left of the bars, the counts right of them.
+    // The names stand left of the bars, the counts right of them, neither touching.
     const auto labels = dialog.findChildren<QLabel*>();
     for (const QLabel* label : labels) {
         const QRect place(label->mapTo(&dialog, QPoint()), label->size());
-        QVERIFY(place.right() < first.left() || place.left() > first.right());
+        QVERIFY2(place.right() + 2 < first.left() || place.left() > first.right() + 2, qPrintable(label->text()));
     }
 }
 

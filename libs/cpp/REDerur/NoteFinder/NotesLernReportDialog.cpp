@@ -36,6 +36,8 @@ NotesLernReportDialog::NotesLernReportDialog(const QMap<QString, QPair<int, int>
         rows->addWidget(new QLabel(QStringLiteral("<FONT COLOR='#FF0000'>%1</FONT>").arg(it.value().second), this), row, 3);
     }
     rows->setColumnStretch(1, 1);
+    // The style gives no room between a bar and the counts beside it.
+    rows->setHorizontalSpacing(6);
 
     QVBoxLayout* box = new QVBoxLayout(this);
     box->addLayout(rows);
