@@ -18,11 +18,13 @@
 #include "REDerur/NoteFinder/PianoNotesFinder.h"
 #include "REDerur/NoteFinder/UkuleleNotesFinder.h"
 #include "REDerur/NoteFinder/ViolinNotesFinder.h"
+#include "REDerur/StyleSheet.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -121,6 +123,11 @@ private slots:
     void leavingARunningTrainingIsRefused();
     void pianoPanelShowsNotesBothWays();
     void everyStaffPressNamesASample();
+    void modeButtonsReadOnTheNeck_data();
+    void modeButtonsReadOnTheNeck();
+    void sidePicturesForDoubleDensity_data();
+    void sidePicturesForDoubleDensity();
+    void cleanup();
 
 private:
     QSignalSpy* m_started = nullptr;
@@ -334,6 +341,93 @@ void TestNoteFinderPanels::everyStaffPressNamesASample()
             QVERIFY(named.size() > 10);
         }
     }
+}
+
+void TestNoteFinderPanels::modeButtonsReadOnTheNeck_data()
+{
+    addTrainingPanelRows();
+}
+
+// With the application's style sheet "Find Note" and "Training" are light
+// text on a dark face over the neck, and the checked one stands apart.
+void TestNoteFinderPanels::modeButtonsReadOnTheNeck()
+{
+    QFETCH(int, panel);
+    applyStyleSheet();
+    Shown shown = showPanel(trainingPanels[panel].make);
+    QWidget* board = shown.panel->board();
+    double faces[2] = {0, 0};
+    int i = 0;
+    for (const char* name : {"DualButtonLeft", "DualButtonRight"}) {
+        QPushButton* mode = button(board, name);
+        QVERIFY(mode->isVisible());
+        const QImage image = board->grab(mode->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        QVector<int> grays;
+        int bright = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int gray = qGray(image.pixel(x, y));
+                grays.append(gray);
+                if (gray > 180)
+                    ++bright;
+            }
+        }
+        std::sort(grays.begin(), grays.end());
+        const int face = grays.at(grays.size() / 2);
+        QVERIFY2(face < 100, qPrintable(QStringLiteral("%1: face grey %2").arg(QLatin1String(name)).arg(face)));
+        QVERIFY2(bright > 30, qPrintable(QStringLiteral("%1: %2 light text pixels").arg(QLatin1String(name)).arg(bright)));
+        double sum = 0;
+        for (int gray : qAsConst(grays))
+            sum += gray;
+        faces[i++] = sum / grays.size();
+    }
+    QVERIFY(button(board, "DualButtonLeft")->isChecked());
+    QVERIFY2(faces[0] > faces[1] + 5, qPrintable(QStringLiteral("checked %1, unchecked %2").arg(faces[0]).arg(faces[1])));
+}
+
+void TestNoteFinderPanels::sidePicturesForDoubleDensity_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char* side : {"uku", "guitar", "violin", "bass", "balalaika", "banjo", "mandolin", "piano"}) {
+        const QString format = qstrcmp(side, "piano") == 0 ? QStringLiteral(".png") : QStringLiteral(".jpg");
+        for (const char* hand : {"left", "right"}) {
+            const QString path = QStringLiteral(":/") + QLatin1String(side) + QLatin1String(hand) + format;
+            QTest::newRow(qPrintable(path)) << path;
+        }
+    }
+}
+
+// Every side picture has an @2x variant with twice the pixels of the same
+// picture, which a screen of device pixel ratio 2 gets; a missing picture
+// stays empty.
+void TestNoteFinderPanels::sidePicturesForDoubleDensity()
+{
+    QFETCH(QString, path);
+    // A panel registers the pictures' bundle.
+    delete new UkuleleNotesFinder;
+    const QPixmap plain = NotesFinderPanel::sidePicture(path, 1.0);
+    const QPixmap doubled = NotesFinderPanel::sidePicture(path, 2.0);
+    QVERIFY(!plain.isNull());
+    QCOMPARE(doubled.size(), plain.size() * 2);
+    QCOMPARE(doubled.devicePixelRatio(), 2.0);
+    const QImage small = doubled.toImage()
+                             .scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage original = plain.toImage().convertToFormat(QImage::Format_RGB32);
+    double difference = 0;
+    int samples = 0;
+    for (int y = 0; y < original.height(); y += 7) {
+        for (int x = 0; x < original.width(); x += 7, ++samples)
+            difference += qAbs(qGray(small.pixel(x, y)) - qGray(original.pixel(x, y)));
+    }
+    QVERIFY2(difference / samples < 8, qPrintable(QString::number(difference / samples)));
+
+    QVERIFY(NotesFinderPanel::sidePicture(QStringLiteral(":/nosuchpicture.jpg"), 2.0).isNull());
+}
+
+void TestNoteFinderPanels::cleanup()
+{
+    qApp->setStyleSheet(QString());
 }
 
 ARPELIO_TEST_MAIN(TestNoteFinderPanels)

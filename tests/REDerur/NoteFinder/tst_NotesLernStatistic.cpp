@@ -4,6 +4,7 @@
 #include "REDerur/NoteFinder/NotesLernBar.h"
 #include "REDerur/NoteFinder/NotesLernReportDialog.h"
 #include "REDerur/NoteFinder/NotesLernStatistic.h"
+#include "REDerur/StyleSheet.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -73,6 +74,10 @@ private slots:
     void report_data();
     void report();
     void reportBarsCarryTheCounts();
+    void reportBarsLineUp_data();
+    void reportBarsLineUp();
+    void emptyReportTextClearOfItsLabel();
+    void cleanup();
 };
 
 void TestNotesLernStatistic::barWidths_data()
@@ -226,6 +231,80 @@ void TestNotesLernStatistic::reportBarsCarryTheCounts()
     dialog.open();
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestNotesLernStatistic::reportBarsLineUp_data()
+{
+    QTest::addColumn<Results>("results");
+    Results all;
+    for (const char* key : {"A", "A#", "B", "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#"})
+        all.insert(QLatin1String(key), {1, 0});
+    all["C#"] = {12, 3};
+    all["F"] = {0, 1};
+    QTest::newRow("the trainer's twelve keys") << all;
+    QTest::newRow("names and counts of different widths")
+        << Results{{"A", {1, 0}}, {"C#", {120, 7}}, {"F", {3, 1000}}, {"<b>wide key</b>", {0, 0}}};
+}
+
+// Under the application's style sheet, every bar of the report starts and
+// ends where the others do, whatever the width of its key's name and counts.
+void TestNotesLernStatistic::reportBarsLineUp()
+{
+    QFETCH(Results, results);
+    applyStyleSheet();
+    NotesLernReportDialog dialog(results);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto bars = dialog.findChildren<NotesLernBar*>();
+    QCOMPARE(bars.size(), results.size());
+    const QRect first(bars.first()->mapTo(&dialog, QPoint()), bars.first()->size());
+    for (const NotesLernBar* bar : bars) {
+        const QRect place(bar->mapTo(&dialog, QPoint()), bar->size());
+        QCOMPARE(place.left(), first.left());
+        QCOMPARE(place.right(), first.right());
+    }
+    // The names stand left of the bars, the counts right of them, neither touching.
+    const auto labels = dialog.findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        const QRect place(label->mapTo(&dialog, QPoint()), label->size());
+        QVERIFY2(place.right() + 2 < first.left() || place.left() > first.right() + 2, qPrintable(label->text()));
+    }
+}
+
+// The text saying there is nothing to report keeps clear of its label's
+// rounded edge on every side.
+void TestNotesLernStatistic::emptyReportTextClearOfItsLabel()
+{
+    applyStyleSheet();
+    NotesLernReportDialog dialog(Results{});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto labels = dialog.findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 1);
+    const QImage image = labels.first()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect text;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 150)
+                text |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!text.isEmpty());
+    const int gap = 4;
+    QVERIFY2(text.left() >= gap && text.top() >= gap && text.right() < image.width() - gap
+            && text.bottom() < image.height() - gap,
+        qPrintable(QStringLiteral("text at %1,%2 %3x%4 in a label of %5x%6")
+                       .arg(text.x())
+                       .arg(text.y())
+                       .arg(text.width())
+                       .arg(text.height())
+                       .arg(image.width())
+                       .arg(image.height())));
+}
+
+void TestNotesLernStatistic::cleanup()
+{
+    qApp->setStyleSheet(QString());
 }
 
 ARPELIO_TEST_MAIN(TestNotesLernStatistic)

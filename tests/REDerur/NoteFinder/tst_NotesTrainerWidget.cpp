@@ -2,8 +2,10 @@
 
 #include "REDerur/NoteFinder/NotesLernStatistic.h"
 #include "REDerur/NoteFinder/NotesTrainerWidget.h"
+#include "REDerur/StyleSheet.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -49,6 +51,23 @@ void pressKey(QPushButton* button)
     QTest::mouseRelease(button, Qt::LeftButton);
 }
 
+// The button as painted on a transparent ground, without the trainer behind it.
+QImage paintedAlone(QWidget* w)
+{
+    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The mouse resting over the middle of a button, or gone from it.
+void hover(QWidget* w, bool over)
+{
+    w->setAttribute(Qt::WA_UnderMouse, over);
+    QMouseEvent move(QEvent::MouseMove, QRectF(w->rect()).center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
 } // namespace
 
 class TestNotesTrainerWidget : public QObject
@@ -56,6 +75,7 @@ class TestNotesTrainerWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void keysLikeAnOctave();
     void judging_data();
     void judging();
@@ -65,7 +85,15 @@ private slots:
     void clock_data();
     void clock();
     void monotonicClockStartsAtStart();
+    void keysAndStartLookLikeButtons_data();
+    void keysAndStartLookLikeButtons();
 };
+
+void TestNotesTrainerWidget::cleanup()
+{
+    // The application's sheet, set by the look test, stays with that test.
+    qApp->setStyleSheet(QString());
+}
 
 void TestNotesTrainerWidget::keysLikeAnOctave()
 {
@@ -298,6 +326,67 @@ void TestNotesTrainerWidget::monotonicClockStartsAtStart()
     QVERIFY(trainer.findChild<QTimer*>()->isActive());
     trainer.slotTimeOut();
     QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='black'><H3>00:00:00</H3></FONT>"));
+}
+
+void TestNotesTrainerWidget::keysAndStartLookLikeButtons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("objectName");
+    QTest::newRow("natural key") << "E" << "Key";
+    QTest::newRow("black key") << "F#" << "Keyd";
+    QTest::newRow("Start and Stop") << QString() << "RoundButton";
+}
+
+// Under the application's style sheet every key and Start/Stop has a face of
+// its own (not bare text on the trainer), and looks different when hovered,
+// pressed and disabled; the keys are disabled while stopped.
+void TestNotesTrainerWidget::keysAndStartLookLikeButtons()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, objectName);
+    applyStyleSheet();
+    NotesTrainerWidget trainer;
+    trainer.resize(420, 360);
+    trainer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&trainer));
+    QPushButton* start = startButton(trainer);
+    QPushButton* button = name.isEmpty() ? start : key(trainer, name);
+    QVERIFY(button);
+    QCOMPARE(button->objectName(), objectName);
+
+    if (name.isEmpty())
+        button->setEnabled(false);
+    QVERIFY(!button->isEnabled());
+    const QImage disabled = paintedAlone(button);
+    if (name.isEmpty())
+        button->setEnabled(true);
+    else
+        start->click();
+    QVERIFY(button->isEnabled());
+
+    const QImage normal = paintedAlone(button);
+    // Beside the text, inside the rounded border: the button's face.
+    QVERIFY2(qAlpha(normal.pixel(6, normal.height() / 2)) > 200, "no face: the button shows as bare text");
+    hover(button, true);
+    const QImage hovered = paintedAlone(button);
+    hover(button, false);
+    button->setDown(true);
+    const QImage pressed = paintedAlone(button);
+    button->setDown(false);
+    QVERIFY(hovered != normal);
+    QVERIFY(pressed != normal);
+    QVERIFY(disabled != normal);
+    QVERIFY(pressed != hovered);
+
+    if (name.isEmpty()) {
+        // A running trainer's Stop stands apart from Start.
+        button->click();
+        QVERIFY(paintedAlone(button) != normal);
+        button->click();
+    } else {
+        start->click();
+        QVERIFY(!button->isEnabled());
+    }
 }
 
 ARPELIO_TEST_MAIN(TestNotesTrainerWidget)

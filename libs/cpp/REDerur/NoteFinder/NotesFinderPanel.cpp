@@ -2,9 +2,12 @@
 
 #include "DecoratedNotesWidget.h"
 
+#include "QMWidgets/App.h"
 #include "QMWidgets/Label.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QVBoxLayout>
 
 static void initSidePictures()
@@ -52,15 +55,32 @@ void NotesFinderPanel::dressStaff(const NotesFinderLook& look)
     m_staff->setInstrument(QLatin1String(look.instrument));
 }
 
+QPixmap NotesFinderPanel::sidePicture(const QString& path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1) {
+        const int dot = path.lastIndexOf(QLatin1Char('.'));
+        const QString doubled = dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+        QPixmap picture(doubled);
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(2);
+            return picture;
+        }
+    }
+    return QPixmap(path);
+}
+
 void NotesFinderPanel::addSidePictures(const NotesFinderLook& look)
 {
-    auto picture = [](const char* objectName, const char* path) {
+    const QMWidgets::App* app = QMWidgets::App::instance();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = app ? app->devicePixelRatio() : (screen ? screen->devicePixelRatio() : 1.0);
+    auto picture = [ratio](const char* objectName, const char* path) {
         QMWidgets::Label* label = new QMWidgets::Label(nullptr);
         label->setObjectName(QLatin1String(objectName));
         label->setExpanding(true);
         label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         // A missing picture leaves the label empty.
-        label->setPixmap(QPixmap(QLatin1String(path)));
+        label->setPixmap(sidePicture(QLatin1String(path), ratio));
         return label;
     };
     m_rightPicture = picture(look.rightLabel, look.rightPicture);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPixmap>
 
 namespace REDerur {
 
@@ -33,6 +34,11 @@ class NotesFinderPanel : public QFrame
 public:
     DecoratedNotesWidget* staff() const;
     QWidget* board() const;
+
+    // A side picture for a screen of the given device pixel ratio: above 1 its
+    // "@2x" variant (twice the pixels, marked with ratio 2) where there is one,
+    // else the picture of the path; null when neither loads.
+    static QPixmap sidePicture(const QString& path, qreal devicePixelRatio);
 
 protected:
     explicit NotesFinderPanel(QWidget* parent);

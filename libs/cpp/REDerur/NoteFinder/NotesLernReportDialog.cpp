@@ -19,27 +19,35 @@ NotesLernReportDialog::NotesLernReportDialog(const QMap<QString, QPair<int, int>
     ok->setFixedHeight(32);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    QVBoxLayout* rows = new QVBoxLayout;
+    // One grid for all keys, so that every column, the bars' above all, has
+    // one left edge whatever the width of a key's name or counts.
+    QGridLayout* rows = new QGridLayout;
     int row = 0;
     for (auto it = results.cbegin(); it != results.cend(); ++it, ++row) {
-        QGridLayout* grid = new QGridLayout;
         QLabel* key = new QLabel(it.key(), this);
         key->setTextFormat(Qt::PlainText);
         NotesLernBar* bar = new NotesLernBar(this);
         bar->setMinimumWidth(175);
         bar->setRight(it.value().first);
         bar->setWrong(it.value().second);
-        grid->addWidget(key, row, 0);
-        grid->addWidget(bar, row, 1);
-        grid->addWidget(new QLabel(QStringLiteral("<FONT COLOR='#00FF00'>%1</FONT>").arg(it.value().first), this), row, 2);
-        grid->addWidget(new QLabel(QStringLiteral("<FONT COLOR='#FF0000'>%1</FONT>").arg(it.value().second), this), row, 3);
-        rows->addLayout(grid);
+        rows->addWidget(key, row, 0);
+        rows->addWidget(bar, row, 1);
+        rows->addWidget(new QLabel(QStringLiteral("<FONT COLOR='#00FF00'>%1</FONT>").arg(it.value().first), this), row, 2);
+        rows->addWidget(new QLabel(QStringLiteral("<FONT COLOR='#FF0000'>%1</FONT>").arg(it.value().second), this), row, 3);
     }
+    rows->setColumnStretch(1, 1);
+    // The style gives no room between a bar and the counts beside it.
+    rows->setHorizontalSpacing(6);
 
     QVBoxLayout* box = new QVBoxLayout(this);
     box->addLayout(rows);
-    if (results.isEmpty())
-        box->addWidget(new QLabel(tr("<CENTER><H2>No report data is available</H2></CENTER>"), this));
+    if (results.isEmpty()) {
+        QLabel* empty = new QLabel(tr("<CENTER><H2>No report data is available</H2></CENTER>"), this);
+        empty->setObjectName(QStringLiteral("NoReportLabel"));
+        // The heading's text otherwise runs to the label's rounded edge.
+        empty->setMargin(10);
+        box->addWidget(empty);
+    }
     box->addWidget(ok);
 }
 

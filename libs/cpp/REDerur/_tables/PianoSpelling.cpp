@@ -91,11 +91,30 @@ std::string PianoSpelling::keyString(unsigned keys)
 
 int PianoSpelling::decidingChord(const std::string& keyString)
 {
+    // Among the chords with this key string: no double accidental first, then
+    // the fewest accidentals, then table order. A picture shared by D dim and
+    // A flat dim must not read E double flat when D dim is shown on it.
+    int best = -1;
+    int bestDoubles = 0;
+    int bestAccidentals = 0;
     for (int index = 0; index < PianoChordTable::chordCount; ++index) {
-        if (PianoSpelling::keyString(PianoChordTable::keys[index]) == keyString)
-            return index;
+        if (PianoSpelling::keyString(PianoChordTable::keys[index]) != keyString)
+            continue;
+        int doubles = 0;
+        int accidentals = 0;
+        for (const Note& note : spell(index)) {
+            if (note.accidental != 0)
+                ++accidentals;
+            if (note.accidental < -1 || note.accidental > 1)
+                ++doubles;
+        }
+        if (best < 0 || doubles < bestDoubles || (doubles == bestDoubles && accidentals < bestAccidentals)) {
+            best = index;
+            bestDoubles = doubles;
+            bestAccidentals = accidentals;
+        }
     }
-    return -1;
+    return best;
 }
 
 std::vector<PianoSpelling::Note> PianoSpelling::spellKeyString(const std::string& keyString)

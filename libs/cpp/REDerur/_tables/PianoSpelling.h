@@ -25,11 +25,13 @@ public:
     // "0" or "X" per key class C to B: the name of the chord's piano pictures.
     static std::string keyString(unsigned keys);
 
-    // The chord whose spelling a key string's pictures use: the first in table
-    // order with that key string; -1 when no chord has it.
+    // The chord whose spelling a key string's pictures use. A key string of one
+    // chord keeps that chord's spelling; one that several chords share takes
+    // the spelling with fewest double accidentals, then fewest accidentals,
+    // the first in table order on a tie. -1 when no chord has it.
     static int decidingChord(const std::string& keyString);
 
-    // The first chord's spelling for a key string, empty for an unknown one.
+    // The deciding chord's spelling for a key string, empty for an unknown one.
     static std::vector<Note> spellKeyString(const std::string& keyString);
 
     // "E", "Eb", "F#", "Bbb", "C##" followed by the octave: "Eb3".

@@ -2,7 +2,7 @@
 // ":/violinkey.png" and ":/basskey.png" (squares the staff stretches over
 // lines 8 to 16 and 16 to 20), the 37 x 37 accidental buttons in three states,
 // and the side pictures of each instrument's panel (":/<x>left.jpg",
-// ":/<x>right.jpg", the piano's as PNG).
+// ":/<x>right.jpg", the piano's as PNG), each with an "@2x" variant.
 
 #include "Instruments.h"
 #include "Look.h"
@@ -118,19 +118,21 @@ using Draw = std::function<void(QPainter&, const QRectF& box)>;
 
 // The instrument lying aslant under a warm light on a dark ground, cut by
 // the frame: the left picture shows it leaning right, the right one its
-// mirror image.
-QImage sidePicture(const Draw& draw, bool left)
+// mirror image. Drawn 260 x 420 at the given scale, so that the @2x variant
+// has the same content with twice the detail.
+QImage sidePicture(const Draw& draw, bool left, int scale)
 {
     const QSize size(260, 420);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
     QRadialGradient light(QPointF(left ? 120 : 140, 170), 330);
     light.setColorAt(0, QColor(74, 64, 54));
     light.setColorAt(0.55, QColor(34, 30, 27));
     light.setColorAt(1, QColor(10, 10, 10));
-    p.fillRect(image.rect(), light);
+    p.fillRect(QRect(QPoint(0, 0), size), light);
     // Faint strings across the ground.
     for (int i = 0; i < 5; ++i) {
         p.setPen(QPen(QColor(255, 255, 255, 10 + 4 * i), 0.8 + 0.3 * i));
@@ -150,7 +152,7 @@ QImage sidePicture(const Draw& draw, bool left)
     QLinearGradient shade(QPointF(0, 0), QPointF(size.width(), 0));
     shade.setColorAt(left ? 0.0 : 1.0, QColor(0, 0, 0, 120));
     shade.setColorAt(left ? 0.35 : 0.65, QColor(0, 0, 0, 0));
-    p.fillRect(image.rect(), shade);
+    p.fillRect(QRect(QPoint(0, 0), size), shade);
     return image;
 }
 
@@ -183,10 +185,13 @@ QStringList generateNoteFinderSidePictures(const QString& dir)
     QStringList files;
     for (const auto& side : sides) {
         for (bool left : {true, false}) {
-            const QString name = QLatin1String(side.prefix) + (left ? QStringLiteral("left.") : QStringLiteral("right."))
-                + QLatin1String(side.format);
-            sidePicture(side.draw, left).save(QDir(dir).filePath(name), side.format, 90); // a failed write is reported by the caller
-            files += name;
+            // The plain picture and its variant for a device pixel ratio of 2.
+            for (int scale : {1, 2}) {
+                const QString name = QLatin1String(side.prefix) + (left ? QStringLiteral("left") : QStringLiteral("right"))
+                    + (scale == 2 ? QStringLiteral("@2x.") : QStringLiteral(".")) + QLatin1String(side.format);
+                sidePicture(side.draw, left, scale).save(QDir(dir).filePath(name), side.format, 90); // a failed write is reported by the caller
+                files += name;
+            }
         }
     }
     return files;

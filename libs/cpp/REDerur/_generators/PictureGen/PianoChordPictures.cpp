@@ -2,8 +2,8 @@
 // character per key class C to B, "0" pressed in either octave, "X" not):
 // "a_" + key string + ".png", the keyboard C3 to B4 with the chord's keys
 // coloured and named under it, and "b_" + key string + ".png", the chord as a
-// pianist reads it on a grand staff. Both spell the keys as the first chord of
-// the table with that key string reads them. The views fit the pictures into
+// pianist reads it on a grand staff. Both spell the keys as the deciding chord
+// of that key string reads them (PianoSpelling::decidingChord). The views fit the pictures into
 // about 260 x 125 pixels, so the texts are drawn large; the upper band stays
 // free for the chord name the views write over the picture.
 
@@ -256,8 +256,8 @@ QImage drawStaff(const std::vector<Note>& notes)
 
 QStringList generatePianoChordPictures(const QString& outputDir)
 {
-    // One pair per key string; the first chord with it gives its keys and
-    // their spelling (chords sharing a key string press the same keys).
+    // One pair per key string; its deciding chord gives its keys and their
+    // spelling (chords sharing a key string press the same keys).
     const QDir dir(outputDir);
     QStringList files;
     for (int index = 0; index < PianoChordTable::chordCount; ++index) {
