@@ -95,13 +95,14 @@ private:
 FocusFontRoom::FocusFontRoom(QPushButton* button)
     : QObject(button)
     , m_button(button)
+    , m_ownMinimum(button->minimumWidth())
 {
     button->installEventFilter(this);
 }
 
 int FocusFontRoom::extraWidth() const
 {
-    QPushButton* button = m_button;
+    const QPushButton* button = m_button;
     if (button->text().isEmpty())
         return 0;
     QStyleOptionButton option;
@@ -132,7 +133,7 @@ bool FocusFontRoom::eventFilter(QObject* watched, QEvent* event)
 void FocusFontRoom::update()
 {
     const int extra = extraWidth();
-    const int width = extra > 0 ? m_button->sizeHint().width() + extra : 0;
+    const int width = qMax(m_ownMinimum, extra > 0 ? m_button->sizeHint().width() + extra : 0);
     if (width != m_button->minimumWidth())
         m_button->setMinimumWidth(width);
 }

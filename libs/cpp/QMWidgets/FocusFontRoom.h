@@ -26,6 +26,7 @@ private:
     void update();
 
     QPushButton* m_button;
+    int m_ownMinimum; // the button's own, never given up
 };
 
 } // namespace QMWidgets
