@@ -103,6 +103,14 @@
         <source>&amp;Hide</source>
         <translation>&amp;Ausblenden</translation>
     </message>
+    <message>
+        <source>Build:</source>
+        <translation>Erstellt:</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Urheberrecht</translation>
+    </message>
 </context>
 <context>
     <name>QMWidgets::App</name>

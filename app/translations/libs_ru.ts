@@ -103,6 +103,14 @@
         <source>&amp;Hide</source>
         <translation>&amp;Скрыть</translation>
     </message>
+    <message>
+        <source>Build:</source>
+        <translation>Сборка:</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Авторское право</translation>
+    </message>
 </context>
 <context>
     <name>QMWidgets::App</name>

@@ -6,7 +6,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 using QMWidgets::AboutDialog;
 using QMWidgets::App;
@@ -21,6 +23,18 @@ QLabel* infoLabel(AboutDialog& box)
             return label;
     }
     return nullptr;
+}
+
+// The character format the strip shows a piece of text in.
+QTextCharFormat formatOf(const QTextDocument& document, const QString& piece)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().text().contains(piece))
+                return it.fragment().charFormat();
+        }
+    }
+    return QTextCharFormat();
 }
 
 QPushButton* button(AboutDialog& box, const QString& text)
@@ -85,7 +99,13 @@ void TestAboutDialog::strip()
         QVERIFY(!text.contains(QLatin1String("<A "), Qt::CaseInsensitive));
         QVERIFY(text.contains(QLatin1String(" <BR>127.0.0.1<BR>")));
     } else {
-        QVERIFY(text.contains(QLatin1String("<A HREF=\"http://127.0.0.1:8000\">127.0.0.1</A><BR>")));
+        // The address links to the site and reads in the strip's light blue,
+        // not in the palette's dark link blue on the black strip.
+        QTextDocument strip;
+        strip.setHtml(text);
+        const QTextCharFormat link = formatOf(strip, QStringLiteral("127.0.0.1"));
+        QCOMPARE(link.anchorHref(), QStringLiteral("http://127.0.0.1:8000"));
+        QCOMPARE(link.foreground().color(), QColor(0x00, 0xA0, 0xE0));
     }
 
     // Missing pictures show nothing and say nothing.

@@ -4,7 +4,9 @@
 
 #include "MainPage.h"
 #include "QMWidgets/AboutDialog.h"
+#include "QMWidgets/App.h"
 #include "QMWidgets/AppMenu.h"
+#include "QMWidgets/HelpDialog.h"
 #include "QMWidgets/PromoMenuBar.h"
 #include "QMWidgets/RateReminderDialog.h"
 #include "QMWidgets/TranslationsManager.h"
@@ -12,6 +14,7 @@
 #include "REDerur/Transposer.h"
 
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QStackedWidget>
 
@@ -64,6 +67,45 @@ Shot dialog(const QString& language)
     return {new Dialog, nullptr, nullptr};
 }
 
+// The window with the example favourite in the transposer's row, the third tab current.
+Shot transposerRow(const QString& language)
+{
+    useLanguage(language);
+    MainPage* window = new MainPage;
+    window->setWindowTitle(QCoreApplication::applicationName());
+    auto* transposer = window->pageStack()->currentWidget()->findChild<REDerur::Transposer*>();
+    transposer->favoritesMenu()->actions().last()->trigger();
+    transposer->setCurrentIndex(2);
+    return {window, nullptr, nullptr};
+}
+
+// The name asked for by the Favorites menu's "Save...": the framework's text
+// dialog over the transposer, set up as its modal getText sets it up.
+Shot saveFavorite(const QString& language)
+{
+    useLanguage(language);
+    MainPage* window = new MainPage;
+    auto* transposer = window->pageStack()->currentWidget()->findChild<REDerur::Transposer*>();
+    auto* dialog = new QInputDialog(transposer);
+    dialog->setWindowTitle(QCoreApplication::translate("REDerur::Transposer", "Save Favorite"));
+    dialog->setLabelText(QCoreApplication::translate("REDerur::Transposer", "Favorite's Name:"));
+    dialog->setTextEchoMode(QLineEdit::Normal);
+    return {window, nullptr, dialog};
+}
+
+// The introduction on the first start, with both buttons and the program's
+// slides; the screenshot test's cleanup sets the setting back.
+Shot introduction(const QString& language)
+{
+    useLanguage(language);
+    QMWidgets::App::instance()->setValue(QStringLiteral("NeverShowItAgain"), false);
+    auto* dialog = new QMWidgets::HelpDialog;
+    const QString resources = QMWidgets::App::instance()->resourcesDir();
+    for (int k = 0; k < 8; ++k)
+        dialog->addSlide(resources + QStringLiteral("ArpelioSlide%1_%2.jpg").arg(k).arg(language));
+    return {dialog, nullptr, nullptr};
+}
+
 Shot favoritesDelete(const QString& language)
 {
     useLanguage(language);
@@ -75,6 +117,7 @@ Shot favoritesDelete(const QString& language)
 QList<Scene> languageScenes()
 {
     QList<Scene> all;
+    all.append({QStringLiteral("save_favorite"), [] { return saveFavorite(QStringLiteral("en")); }});
     for (const QString language : {QStringLiteral("de"), QStringLiteral("ru")}) {
         const QString prefix = QStringLiteral("lang_") + language + QLatin1Char('_');
         all.append({prefix + QStringLiteral("main"), [language] { return mainWindow(language, false); }});
@@ -84,6 +127,9 @@ QList<Scene> languageScenes()
             [language] { return dialog<QMWidgets::RateReminderDialog>(language); }});
         all.append({prefix + QStringLiteral("about"), [language] { return dialog<QMWidgets::AboutDialog>(language); }});
         all.append({prefix + QStringLiteral("favorites_delete"), [language] { return favoritesDelete(language); }});
+        all.append({prefix + QStringLiteral("transposer_row"), [language] { return transposerRow(language); }});
+        all.append({prefix + QStringLiteral("save_favorite"), [language] { return saveFavorite(language); }});
+        all.append({prefix + QStringLiteral("slide_show"), [language] { return introduction(language); }});
     }
     return all;
 }

@@ -168,6 +168,8 @@ Shot appMenu(bool independent)
 
 Shot slideShow()
 {
+    // As on the first start, with both buttons; cleanup() sets the setting back.
+    QMWidgets::App::instance()->setValue(QStringLiteral("NeverShowItAgain"), false);
     QMWidgets::HelpDialog* dialog = new QMWidgets::HelpDialog;
     const QString resources = QMWidgets::App::instance()->resourcesDir();
     for (int k = 0; k < 8; ++k)
@@ -296,6 +298,7 @@ private slots:
         qApp->setStyleSheet(QString());
         QMWidgets::App::instance()->setDesktopSizeOverride(QSize());
         QMWidgets::TranslationsManager::instance()->setLanguage(QStringLiteral("en"));
+        QMWidgets::App::instance()->setValue(QStringLiteral("NeverShowItAgain"), true);
     }
 
     void render_data()

@@ -79,13 +79,16 @@ QString AboutDialog::aboutText()
 
     QString text = QStringLiteral("<BODY BGCOLOR=#000000><FONT COLOR=#00A0E0 SIZE=2><CENTER>");
     text += QCoreApplication::applicationName() + QStringLiteral(" v") + QCoreApplication::applicationVersion();
-    text += QStringLiteral(" Build: ") + built.toString(QStringLiteral("dd.MM.yyyy"));
-    text += QStringLiteral("<BR>Copyright (c) ") + built.toString(QStringLiteral("yyyy")) + QStringLiteral(", ")
-        + QCoreApplication::organizationName().toUpper() + QStringLiteral(" <BR>");
+    text += QLatin1Char(' ') + tr("Build:") + QLatin1Char(' ') + built.toString(QStringLiteral("dd.MM.yyyy"));
+    text += QStringLiteral("<BR>") + tr("Copyright") + QStringLiteral(" (c) ") + built.toString(QStringLiteral("yyyy"))
+        + QStringLiteral(", ") + QCoreApplication::organizationName().toUpper() + QStringLiteral(" <BR>");
+    // A link takes the palette's dark link blue, unreadable on the black strip,
+    // unless it carries the strip's colour itself.
     if (hidden)
         text += host + QStringLiteral("<BR>");
     else
-        text += QStringLiteral("<A HREF=\"") + site + QStringLiteral("\">") + host + QStringLiteral("</A><BR>");
+        text += QStringLiteral("<A HREF=\"") + site + QStringLiteral("\"><FONT COLOR=#00A0E0>") + host
+            + QStringLiteral("</FONT></A><BR>");
     text += QStringLiteral("<IMG SRC=\":/pix/tessarologo.png\"></CENTER>");
     return text;
 }

@@ -1,6 +1,7 @@
 #include "WidgetStyle.h"
 
 #include "App.h"
+#include "FocusFontRoom.h"
 #include "Os/Os.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,8 @@ void stylePushButton(QPushButton* b)
     b->setObjectName(QStringLiteral("PushButton"));
     b->setFlat(true);
     b->setMinimumHeight(32);
+    // The sheet's focused look draws a larger font than the button measures with.
+    new FocusFontRoom(b);
 }
 
 void styleIconButton(QPushButton* b)

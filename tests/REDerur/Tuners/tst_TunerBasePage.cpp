@@ -261,6 +261,8 @@ void TestTunerBasePage::buttonSides()
     QFETCH(int, width);
     QFETCH(int, side);
     ViolinTuner page(nullptr);
+    // The header's "More" alone leaves the page its narrowest width.
+    page.hideCommonButtons();
     page.resize(width, 500);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -273,6 +275,7 @@ void TestTunerBasePage::buttonSides()
 void TestTunerBasePage::pictureIsCentredOnBlack()
 {
     ViolinTuner page(nullptr);
+    page.hideCommonButtons();
     QPixmap red(600, 400);
     red.fill(Qt::red);
     page.setInstrumentPixmap(red);

@@ -175,8 +175,11 @@ void TestTunerPages::bassGuitarStrings()
     page.findChild<ButtonsPanel*>()->slotTimeOut();
     QCOMPARE(m_started->count(), 0);
 
-    // Five buttons fit the narrowest page side by side.
+    // Five buttons fit the narrowest page side by side; the header's
+    // "Modes" and "More" alone leave the page that narrow.
     ArpelioTest::menuEntry(menu, QStringLiteral("5 Strings"))->trigger();
+    page.hideCommonButtons();
+    QTRY_COMPARE(page.minimumWidth(), 300);
     page.resize(300, 500);
     QTRY_COMPARE(page.width(), 300);
     QVERIFY(page.button(4)->geometry().right() < page.findChild<ButtonsPanel*>()->width());

@@ -49,6 +49,8 @@ private slots:
     void explorerShowsEachPage_data();
     void explorerShowsEachPage();
     void explorerRepeatReachesEveryPage();
+    void headerHoldsItsTexts_data();
+    void headerHoldsItsTexts();
     void hiddenExplorerAndCommonButtons();
     void widthStaysPutOverResizes_data();
     void widthStaysPutOverResizes();
@@ -190,6 +192,33 @@ void TestTunersMainPage::hiddenExplorerAndCommonButtons()
     }
 }
 
+void TestTunersMainPage::headerHoldsItsTexts_data()
+{
+    explorerShowsEachPage_data();
+}
+
+// Every header button on show is as wide as its text asks, on every page of
+// the window at its opening size: a squeezed button cuts its text at both ends.
+void TestTunersMainPage::headerHoldsItsTexts()
+{
+    QFETCH(QString, button);
+    TunersMainPage page(nullptr, false);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTest::mouseClick(page.findChild<QPushButton*>(button), Qt::LeftButton);
+    auto* current = static_cast<TunerBasePage*>(stackOf(page)->currentWidget());
+    const auto squeezed = [current] {
+        QStringList found;
+        for (const QPushButton* header : current->modesPanel()->findChildren<QPushButton*>()) {
+            const QRect place(header->mapTo(current, QPoint(0, 0)), header->size());
+            if (header->isVisible() && (header->width() < header->sizeHint().width() || !current->rect().contains(place)))
+                found << QStringLiteral("%1: %2 of %3").arg(header->text()).arg(header->width()).arg(header->sizeHint().width());
+        }
+        return found.join(QLatin1String(", "));
+    };
+    QTRY_VERIFY2(squeezed().isEmpty(), qPrintable(squeezed()));
+}
+
 void TestTunersMainPage::widthStaysPutOverResizes_data()
 {
     QTest::addColumn<QString>("button");
@@ -212,13 +241,16 @@ void TestTunersMainPage::widthStaysPutOverResizes()
     QCoreApplication::processEvents();
     const QSize startSize = page.size();
     const QSize startPanel = panel->size();
-    QCOMPARE(startSize, QSize(736, 636));
+    // Wider than the stored default only where a header's texts ask for it.
+    QCOMPARE(startSize.height(), 636);
+    QVERIFY(startSize.width() >= 736);
+    const int startWidth = startSize.width();
 
     for (int round = 0; round < 6; ++round) {
-        page.resize(736 + 150 * (round % 3), 636);
+        page.resize(startWidth + 150 * (round % 3), 636);
         QCoreApplication::processEvents();
-        QCOMPARE(page.width(), 736 + 150 * (round % 3));
-        QVERIFY(page.minimumSizeHint().width() <= 736);
+        QCOMPARE(page.width(), startWidth + 150 * (round % 3));
+        QVERIFY(page.minimumSizeHint().width() <= startWidth);
         const TuneButton* previous = nullptr;
         for (int id = 0; id < 10; ++id) {
             const TuneButton* tone = panel->button(id);
@@ -230,10 +262,10 @@ void TestTunersMainPage::widthStaysPutOverResizes()
             previous = tone;
         }
     }
-    page.resize(736, 636);
+    page.resize(startWidth, 636);
     QCOMPARE(page.size(), startSize);
     QTRY_COMPARE(panel->size(), startPanel);
-    QCOMPARE(app()->value(QStringLiteral("Width")).toInt(), 736);
+    QCOMPARE(app()->value(QStringLiteral("Width")).toInt(), startWidth);
 }
 
 void TestTunersMainPage::styleSheetReplacesTheApplicationSheet()

@@ -9,6 +9,7 @@
 #include "QMMultiMedia/AudioPoolPlayer.h"
 #include "QMWidgets/App.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QSignalMapper>
@@ -37,7 +38,7 @@ TunerBasePage::TunerBasePage(QWidget* parent)
     QMMultiMedia::AudioPoolPlayer::instance()->setVolume(kTunerVolume);
     setObjectName(QStringLiteral("TunerPage"));
     m_resourcesDir = QMWidgets::App::instance()->resourcesDir();
-    setMinimumWidth(300);
+    setMinimumWidth(kMinimumWidth);
     m_modesPanel = new ModesPanel(nullptr);
     m_buttonsPanel = new ButtonsPanel(nullptr);
     // This page's own "Repeat" switches this page only.
@@ -83,6 +84,28 @@ void TunerBasePage::slotPlay(const QString& file)
 void TunerBasePage::slotSetRepeatMode(bool on)
 {
     m_buttonsPanel->slotSetRepeatMode(on);
+}
+
+bool TunerBasePage::event(QEvent* event)
+{
+    const bool handled = QFrame::event(event);
+    // Polished with the window, hidden pages too, so the window holds every
+    // page's header from the start; relaid out when the header changes.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::LayoutRequest)
+        fitHeader();
+    return handled;
+}
+
+void TunerBasePage::fitHeader()
+{
+    // The header's texts win over the page's minimum width: a header that asks
+    // for more room (the bass's extra button, a language's longer words) widens
+    // the page. The tone buttons are sized from the width and left out, or
+    // every resize would raise the minimum.
+    m_modesPanel->ensurePolished();
+    const int width = qMax(kMinimumWidth, m_modesPanel->minimumSizeHint().width());
+    if (width != minimumWidth())
+        setMinimumWidth(width);
 }
 
 void TunerBasePage::paintEvent(QPaintEvent* event)

@@ -24,6 +24,9 @@ class TunerBasePage : public QFrame
 public:
     explicit TunerBasePage(QWidget* parent = nullptr);
 
+    // The narrowest a page gets while its header holds its texts.
+    static constexpr int kMinimumWidth = 300;
+
     TuneButton* button(int id) const;
     ModesPanel* modesPanel() const;
     void setInstrumentPixmap(const QPixmap& pixmap);
@@ -35,6 +38,7 @@ public slots:
     void slotSetRepeatMode(bool on);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -47,6 +51,9 @@ protected:
     QPixmap m_instrumentPixmap;
     QSignalMapper* m_toneMapper = nullptr;
     QString m_resourcesDir;
+
+private:
+    void fitHeader();
 };
 
 } // namespace REDerur

@@ -18,7 +18,11 @@
 namespace {
 
 // The violin family, drawn from the top of the scroll (y 0) to the end of the
-// body or endpin (y 100), centred on x 0.
+// body or endpin (y 100), centred on x 0. Each is fitted to its picture by its
+// extent, so only proportions and details tell the four apart: the violin
+// slim and orange with a chin rest and one fine tuner, the viola broader and
+// darker, the cello on a long endpin with deep sides and four fine tuners, the
+// double bass with sloping shoulders, geared machine heads and a wide lower body.
 struct BowedShape
 {
     double bodyTop;     // where the upper bout starts
@@ -28,12 +32,16 @@ struct BowedShape
     double shoulder;    // 0 round shoulders, 1 sloping like a double bass
     double endpin;      // length below the body
     QColor varnish;
+    double ribs;        // depth of the sides seen aslant, 0 for a flat view
+    int fineTuners;     // on the tailpiece, from the highest string down
+    bool chinrest;
+    bool machineHeads;  // metal gears in place of wooden pegs
 };
 
-const BowedShape kViolin{36, 15.5, 10.5, 19.5, 0.0, 0.0, QColor(176, 82, 30)};
-const BowedShape kViola{34, 16.5, 11.0, 20.5, 0.0, 0.0, QColor(158, 70, 28)};
-const BowedShape kCello{30, 15.0, 10.5, 19.0, 0.0, 7.0, QColor(140, 62, 26)};
-const BowedShape kDoubleBass{30, 13.5, 11.5, 20.0, 1.0, 6.0, QColor(110, 52, 24)};
+const BowedShape kViolin{38, 14.5, 9.4, 17.5, 0.0, 0.0, QColor(204, 112, 36), 0.0, 1, true, false};
+const BowedShape kViola{33, 18.0, 12.2, 22.0, 0.0, 0.0, QColor(118, 46, 26), 0.0, 0, true, false};
+const BowedShape kCello{30, 16.0, 10.5, 20.5, 0.0, 15.0, QColor(150, 70, 28), 2.4, 4, false, false};
+const BowedShape kDoubleBass{27, 12.0, 10.8, 22.5, 1.0, 7.0, QColor(92, 48, 24), 3.2, 0, false, true};
 
 QPainterPath bowedOutline(const BowedShape& s)
 {
@@ -74,14 +82,27 @@ void drawBowed(QPainter& p, const BowedShape& s, double scale)
     const double h = bottom - s.bodyTop;
     const QPen outline(Look::outline, 1.2 * hair, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
-    // Endpin.
+    // Endpin: the cello's ends in a steel point, the double bass's in a rubber foot.
     if (s.endpin > 0) {
         p.setPen(QPen(Look::metalDark, 1.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(0, bottom), QPointF(0, 100));
+        p.setPen(outline);
+        p.setBrush(s.machineHeads ? Look::keyBlack : Look::metal);
+        if (s.machineHeads)
+            p.drawRoundedRect(QRectF(-1.5, 97.6, 3.0, 2.4), 0.8, 0.8);
+        else
+            p.drawPolygon(QPolygonF({QPointF(-0.9, 97.0), QPointF(0.9, 97.0), QPointF(0, 100)}));
+    }
+
+    // The sides, seen past the edge of the top as the instrument lies aslant.
+    const QPainterPath body = bowedOutline(s);
+    if (s.ribs > 0) {
+        p.setPen(outline);
+        p.setBrush(s.varnish.darker(170));
+        p.drawPath(body.translated(s.ribs, s.ribs * 0.35));
     }
 
     // Body with its varnish shading and purfling.
-    const QPainterPath body = bowedOutline(s);
     QRadialGradient wood(QPointF(-s.lower * 0.3, s.bodyTop + 0.35 * h), s.lower * 2.2);
     wood.setColorAt(0.0, s.varnish.lighter(150));
     wood.setColorAt(0.55, s.varnish);
@@ -121,12 +142,28 @@ void drawBowed(QPainter& p, const BowedShape& s, double scale)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Look::outline, 0.5));
     p.drawEllipse(QPointF(0, 2.6), 1.3, 1.3);
-    // Pegs, two a side.
     p.setPen(outline);
-    p.setBrush(Look::keyBlack);
-    for (double y : {5.0, 8.5}) {
-        p.drawRoundedRect(QRectF(2.0, y - 0.7, 4.2, 1.4), 0.6, 0.6);
-        p.drawRoundedRect(QRectF(-6.2, y + 1.2 - 0.7, 4.2, 1.4), 0.6, 0.6);
+    if (s.machineHeads) {
+        // Two brass plates down the pegbox's sides, each with two gears and keys.
+        p.setBrush(QColor(196, 160, 72));
+        p.drawRect(QRectF(2.3, 4.0, 1.0, 7.0));
+        p.drawRect(QRectF(-3.3, 4.0, 1.0, 7.0));
+        for (double y : {5.6, 9.2}) {
+            for (double side : {1.0, -1.0}) {
+                p.setBrush(QColor(196, 160, 72));
+                p.drawEllipse(QPointF(side * 3.9, y), 1.0, 1.0);
+                p.drawLine(QPointF(side * 4.9, y), QPointF(side * 6.0, y));
+                p.setBrush(Look::cream);
+                p.drawEllipse(QPointF(side * 7.0, y), 1.1, 1.5);
+            }
+        }
+    } else {
+        // Wooden pegs, two a side.
+        p.setBrush(Look::keyBlack);
+        for (double y : {5.0, 8.5}) {
+            p.drawRoundedRect(QRectF(2.0, y - 0.7, 4.2, 1.4), 0.6, 0.6);
+            p.drawRoundedRect(QRectF(-6.2, y + 1.2 - 0.7, 4.2, 1.4), 0.6, 0.6);
+        }
     }
 
     // Fingerboard over the neck and the upper body.
@@ -152,11 +189,25 @@ void drawBowed(QPainter& p, const BowedShape& s, double scale)
     tail.closeSubpath();
     p.setBrush(Look::keyBlack);
     p.drawPath(tail);
+    // The chin rest sits on the lower bout left of the tailpiece.
+    if (s.chinrest) {
+        p.save();
+        p.translate(-s.lower * 0.42, bottom - 0.09 * h);
+        p.rotate(-14);
+        p.drawEllipse(QPointF(0, 0), s.lower * 0.34, 0.075 * h);
+        p.restore();
+    }
+    // Strings from the lowest on the left; the fine tuners count from the highest.
     for (int i = 0; i < 4; ++i) {
         const double t = (i - 1.5) / 1.5;
-        p.setPen(QPen(Look::metal, (0.9 - 0.12 * i) * hair * 1.4));
+        p.setPen(QPen(Look::metal, (1.2 - 0.12 * i) * hair * 1.4));
         p.drawLine(QPointF(t * 1.1, 10.5), QPointF(t * 3.2, bridgeY));
         p.drawLine(QPointF(t * 3.2, bridgeY), QPointF(t * 1.9, tailTop + 0.6));
+        if (3 - i < s.fineTuners) {
+            p.setPen(QPen(Look::outline, 0.3));
+            p.setBrush(Look::metal);
+            p.drawEllipse(QPointF(t * 1.9, tailTop + 1.6), 0.65, 0.65);
+        }
     }
 }
 
