@@ -26,6 +26,16 @@ QPixmap NoteEditDragPreview::pixmap() const
     return m_pixmap;
 }
 
+QPixmap NoteEditDragPreview::shownPicture() const
+{
+    if (m_pixmap.isNull())
+        return QPixmap();
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture = m_pixmap.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
 void NoteEditDragPreview::slotSetPixmap(const QPixmap& pixmap)
 {
     m_pixmap = pixmap;
@@ -53,7 +63,7 @@ void NoteEditDragPreview::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!m_pixmap.isNull())
-        painter.drawPixmap(0, 0, m_pixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawPixmap(0, 0, shownPicture());
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 127));
     painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 1, 14)));
@@ -86,7 +96,7 @@ void NoteEditDragPreview::startDrag()
     data->setUrls({QUrl::fromLocalFile(file)});
     QDrag* drag = new QDrag(this);
     drag->setMimeData(data);
-    drag->setPixmap(m_pixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    drag->setPixmap(shownPicture());
     drag->exec(Qt::CopyAction);
 }
 
