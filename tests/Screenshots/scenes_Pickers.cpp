@@ -10,6 +10,7 @@
 #include "QMWidgets/ComboProgress.h"
 #include "QMWidgets/CommunityButton.h"
 #include "QMWidgets/DateWidget.h"
+#include "QMWidgets/FileDialog.h"
 #include "QMWidgets/MenuButton.h"
 #include "QMWidgets/RadioBox.h"
 #include "QMWidgets/ScreenCropper.h"
@@ -84,6 +85,7 @@ Shot fileDialog()
     auto* dialog = new QFileDialog(window, QStringLiteral("Save Picture"), QDir::homePath(), QStringLiteral("*.png"));
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
+    QMWidgets::FileDialog::fitColumns(*dialog);
     dialog->resize(560, 360);
     return {window, nullptr, dialog};
 }
