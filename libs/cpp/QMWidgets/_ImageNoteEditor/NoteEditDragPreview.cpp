@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,7 +70,16 @@ void NoteEditDragPreview::paintEvent(QPaintEvent* event)
     painter.setBrush(QColor(0, 0, 0, 127));
     painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 1, 14)));
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, width(), 15), Qt::AlignCenter, tr("Drag"));
+    // A word longer than the preview is wide gets a smaller font, not cut off.
+    const QString caption = tr("Drag");
+    QFont f = font();
+    const int advance = QFontMetrics(f).horizontalAdvance(caption);
+    if (advance > width() - 4) {
+        const int pixels = QFontInfo(f).pixelSize() * (width() - 4) / advance;
+        f.setPixelSize(qMax(7, pixels));
+        painter.setFont(f);
+    }
+    painter.drawText(QRect(0, 0, width(), 15), Qt::AlignCenter, caption);
     painter.drawPixmap(rect(), QPixmap(QStringLiteral(":/steklo.png")));
 }
 
