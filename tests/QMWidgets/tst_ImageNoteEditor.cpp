@@ -71,6 +71,8 @@ private slots:
     void dragExport();
     void dragStartsBeyondTheDistance();
     void previewIsSharpAtTheScreenRatio();
+    void darkLookWithReadableButtons_data();
+    void darkLookWithReadableButtons();
     // Quitting leaves no event loop usable: last.
     void quitAsksFirst();
 };
@@ -361,6 +363,40 @@ void TestImageNoteEditor::previewIsSharpAtTheScreenRatio()
         const int step = qAbs(qGray(shown.pixel(x, y)) - qGray(shown.pixel(x + 1, y)));
         QVERIFY2(step > 60, qPrintable(QStringLiteral("x %1: step %2").arg(x).arg(step)));
     }
+}
+
+void TestImageNoteEditor::darkLookWithReadableButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char* name : {"ImageNoteEditorPen", "ImageNoteEditorText", "ImageNoteEditorUndo", "ImageNoteEditorSave",
+             "NewScreenShowButton"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The editor stands on a dark ground like the application, and each of its
+// buttons shows a light glyph or caption on it.
+void TestImageNoteEditor::darkLookWithReadableButtons()
+{
+    QFETCH(QString, button);
+    ImageNoteEditor editor;
+    editor.slotSetPixmap(picture(300, 200));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QImage window = editor.grab().toImage();
+    QVERIFY(qGray(window.pixel(window.width() - 3, 3)) < 100);
+
+    auto* b = editor.findChild<QPushButton*>(button);
+    QVERIFY(b);
+    const QImage look = b->grab().toImage();
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = 0; y < look.height(); ++y) {
+        for (int x = 0; x < look.width(); ++x) {
+            darkest = qMin(darkest, qGray(look.pixel(x, y)));
+            lightest = qMax(lightest, qGray(look.pixel(x, y)));
+        }
+    }
+    QVERIFY2(darkest < 100 && lightest > 180, qPrintable(QStringLiteral("%1..%2").arg(darkest).arg(lightest)));
 }
 
 void TestImageNoteEditor::quitAsksFirst()

@@ -255,8 +255,8 @@ void ScreenCropper::drawInstructionBox(QPainter& p, int pixelSize, double widthD
     p.setBrush(QColor(0, 0, 0, 180));
     p.drawRoundedRect(boxRect, 5, 20, Qt::RelativeSize);
     // A dark rim round the letters keeps the picture's lines, which show
-    // through the box, from running through them.
-    // Never clipped: what does not fit shows, rather than being cut off.
+    // through the box, from running through them. Never clipped: a text the
+    // box cannot hold shows whole rather than cut off.
     const QRect textRect = boxRect.adjusted(padding, padding, -padding, -padding);
     p.setPen(QColor(0, 0, 0, 200));
     for (const QPoint& offset : {QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)})
