@@ -693,6 +693,25 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>QMWidgets::ScreenMeasurer</name>
+    <message>
+        <source>Drag over the area you want to measure.
+</source>
+        <translation>Ziehen Sie über den Bereich, den Sie messen möchten.
+</translation>
+    </message>
+    <message>
+        <source>Its width and height in pixels show while you drag.
+</source>
+        <translation>Breite und Höhe in Pixeln erscheinen beim Ziehen.
+</translation>
+    </message>
+    <message>
+        <source>Press [ESC] to stop measuring</source>
+        <translation>Drücken Sie [ESC], um das Messen zu beenden</translation>
+    </message>
+</context>
+<context>
     <name>QMWidgets::SearchFilter</name>
     <message>
         <source>Search Filter</source>

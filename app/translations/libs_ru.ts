@@ -693,6 +693,25 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>QMWidgets::ScreenMeasurer</name>
+    <message>
+        <source>Drag over the area you want to measure.
+</source>
+        <translation>Выделите мышью область, которую нужно измерить.
+</translation>
+    </message>
+    <message>
+        <source>Its width and height in pixels show while you drag.
+</source>
+        <translation>Пока вы тянете, видны её ширина и высота в пикселях.
+</translation>
+    </message>
+    <message>
+        <source>Press [ESC] to stop measuring</source>
+        <translation>Нажмите [ESC], чтобы закончить измерение</translation>
+    </message>
+</context>
+<context>
     <name>QMWidgets::SearchFilter</name>
     <message>
         <source>Search Filter</source>

@@ -15,6 +15,8 @@ class TestComboProgress : public QObject
 private slots:
     void sequence();
     void stopButton();
+    void stopButtonShows_data();
+    void stopButtonShows();
 };
 
 namespace {
@@ -84,6 +86,48 @@ void TestComboProgress::stopButton()
     c.slotStopPressed();
     QVERIFY(c.isStopped());
     QCOMPARE(view(c), QStringLiteral("label"));
+}
+
+void TestComboProgress::stopButtonShows_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("roomy") << 320;
+    QTest::newRow("narrow") << 60;
+}
+
+// While work is in progress the user sees a Stop button: inside the combo and
+// drawing more than the empty ground a flat button without text draws.
+void TestComboProgress::stopButtonShows()
+{
+    QFETCH(int, width);
+    QWidget window;
+    auto* c = new ComboProgress(&window);
+    c->resize(width, 24);
+    c->slotSetProgress(40);
+    window.resize(width, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto* stop = c->findChild<QPushButton*>();
+    QVERIFY(stop->isVisible());
+    QVERIFY2(c->rect().contains(stop->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+        .arg(stop->x()).arg(stop->y()).arg(stop->width()).arg(stop->height())));
+
+    QPushButton empty(&window);
+    empty.setFlat(true);
+    empty.setFixedSize(stop->size());
+    const QImage drawn = stop->grab().toImage();
+    QVERIFY(drawn != empty.grab().toImage());
+    // The glyph stands out from its ground: a clear step in brightness.
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            darkest = qMin(darkest, qGray(drawn.pixel(x, y)));
+            lightest = qMax(lightest, qGray(drawn.pixel(x, y)));
+        }
+    }
+    QVERIFY2(lightest - darkest > 80, qPrintable(QStringLiteral("%1..%2").arg(darkest).arg(lightest)));
 }
 
 ARPELIO_TEST_MAIN(TestComboProgress)

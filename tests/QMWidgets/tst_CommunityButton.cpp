@@ -108,22 +108,33 @@ void TestCommunityButton::shareRunsTheApplicationsShareDialog()
 void TestCommunityButton::menuButtonWritesMenuInTheLowerHalf()
 {
     MenuButton menu(QStringLiteral("Play"));
-    QPushButton plain(QStringLiteral("Play"));
-    for (QPushButton* b : {static_cast<QPushButton*>(&menu), &plain})
-        b->resize(120, 60);
+    menu.resize(120, 60);
     const QImage a = rendered(menu);
-    const QImage b = rendered(plain);
+    // "Menu" in white, all of it in the lower half, on a ground dark enough
+    // to read it; the button's own text above it, not under it.
     int whiteBelow = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) == b.pixel(x, y))
-                continue;
-            QVERIFY2(y >= 30, qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
-            if (a.pixelColor(x, y) == QColor(Qt::white))
+    int textAbove = 0;
+    int groundBelow = 0;
+    int pixelsBelow = 0;
+    for (int y = 3; y < a.height() - 3; ++y) {
+        for (int x = 3; x < a.width() - 3; ++x) {
+            const QColor c = a.pixelColor(x, y);
+            if (c == QColor(Qt::white)) {
+                QVERIFY2(y >= 30, qPrintable(QStringLiteral("white at %1,%2").arg(x).arg(y)));
                 ++whiteBelow;
+            } else if (y < 30 && qGray(c.rgb()) > 150) {
+                ++textAbove;
+            }
+            if (y >= 30) {
+                ++pixelsBelow;
+                if (qGray(c.rgb()) < 100)
+                    ++groundBelow;
+            }
         }
     }
     QVERIFY(whiteBelow > 10);
+    QVERIFY(textAbove > 10);
+    QVERIFY2(groundBelow > pixelsBelow / 2, qPrintable(QStringLiteral("%1 of %2 dark").arg(groundBelow).arg(pixelsBelow)));
     QCOMPARE(MenuButton().text(), QString());
 }
 

@@ -4,8 +4,10 @@
 #include "QMWidgets/FileDialog.h"
 
 #include <QDateTime>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 using QMWidgets::FileDialog;
 
@@ -102,6 +104,8 @@ private slots:
     void cleanup();
     void ownDialogIsConfigured_data();
     void ownDialogIsConfigured();
+    void columnsFitTheView_data();
+    void columnsFitTheView();
     void cancelGivesNothing_data();
     void cancelGivesNothing();
     void acceptedSelection();
@@ -155,6 +159,48 @@ void TestFileDialog::ownDialogIsConfigured()
     QCOMPARE(seen.mode, mode);
     QCOMPARE(seen.accept, accept);
     QCOMPARE(seen.options, options);
+}
+
+void TestFileDialog::columnsFitTheView_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("560x360") << QSize(560, 360);
+    QTest::newRow("900x500") << QSize(900, 500);
+}
+
+// In the detail view every column's title is whole and every column ends
+// inside the view: nothing is cut off at its edge.
+void TestFileDialog::columnsFitTheView()
+{
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    touch(dir.filePath(QStringLiteral("a picture with a rather long name.png")));
+    QWidget parent;
+    QStringList faults;
+    int columns = 0;
+    FileDialog::setRunner([&](QFileDialog& d) {
+        d.setViewMode(QFileDialog::Detail);
+        d.resize(size);
+        d.show();
+        if (!QTest::qWaitForWindowExposed(&d))
+            faults << QStringLiteral("not shown");
+        auto* view = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QHeaderView* header = view->header();
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            ++columns;
+            const QString title = view->model()->headerData(i, Qt::Horizontal).toString();
+            const int end = header->sectionViewportPosition(i) + header->sectionSize(i);
+            if (header->sectionSize(i) < header->fontMetrics().horizontalAdvance(title) || end > header->viewport()->width())
+                faults << QStringLiteral("%1: %2 wide, ends at %3 of %4")
+                              .arg(title).arg(header->sectionSize(i)).arg(end).arg(header->viewport()->width());
+        }
+        return int(QDialog::Rejected);
+    });
+    call(Save, &parent, dir.path(), nullptr, QFileDialog::DontUseNativeDialog);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QVERIFY(columns >= 2);
 }
 
 void TestFileDialog::cancelGivesNothing_data()

@@ -70,6 +70,9 @@ private slots:
     void newScreenShot();
     void dragExport();
     void dragStartsBeyondTheDistance();
+    void previewIsSharpAtTheScreenRatio();
+    void darkLookWithReadableButtons_data();
+    void darkLookWithReadableButtons();
     // Quitting leaves no event loop usable: last.
     void quitAsksFirst();
 };
@@ -331,6 +334,69 @@ void TestImageNoteEditor::dragStartsBeyondTheDistance()
     });
     pressAndMove(distance + 1);
     QVERIFY(QFile::exists(file));
+}
+
+// The preview, and the picture a drag carries, are drawn for the screen's
+// device pixel ratio: stripes one device pixel wide stay stripes.
+void TestImageNoteEditor::previewIsSharpAtTheScreenRatio()
+{
+    NoteEditDragPreview preview;
+    preview.resize(80, 60);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    const qreal ratio = preview.devicePixelRatioF();
+    QImage stripes(QSize(80, 60) * ratio, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+    preview.slotSetPixmap(QPixmap::fromImage(stripes));
+
+    const QPixmap carried = preview.shownPicture();
+    QCOMPARE(carried.devicePixelRatio(), ratio);
+    QCOMPARE(carried.size(), stripes.size());
+
+    const QImage shown = preview.grab().toImage();
+    QCOMPARE(shown.size(), stripes.size());
+    const int y = int(40 * ratio); // below the "Drag" band
+    for (int x = int(10 * ratio); x < int(70 * ratio); ++x) {
+        const int step = qAbs(qGray(shown.pixel(x, y)) - qGray(shown.pixel(x + 1, y)));
+        QVERIFY2(step > 60, qPrintable(QStringLiteral("x %1: step %2").arg(x).arg(step)));
+    }
+}
+
+void TestImageNoteEditor::darkLookWithReadableButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char* name : {"ImageNoteEditorPen", "ImageNoteEditorText", "ImageNoteEditorUndo", "ImageNoteEditorSave",
+             "NewScreenShowButton"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The editor stands on a dark ground like the application, and each of its
+// buttons shows a light glyph or caption on it.
+void TestImageNoteEditor::darkLookWithReadableButtons()
+{
+    QFETCH(QString, button);
+    ImageNoteEditor editor;
+    editor.slotSetPixmap(picture(300, 200));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QImage window = editor.grab().toImage();
+    QVERIFY(qGray(window.pixel(window.width() - 3, 3)) < 100);
+
+    auto* b = editor.findChild<QPushButton*>(button);
+    QVERIFY(b);
+    const QImage look = b->grab().toImage();
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = 0; y < look.height(); ++y) {
+        for (int x = 0; x < look.width(); ++x) {
+            darkest = qMin(darkest, qGray(look.pixel(x, y)));
+            lightest = qMax(lightest, qGray(look.pixel(x, y)));
+        }
+    }
+    QVERIFY2(darkest < 100 && lightest > 180, qPrintable(QStringLiteral("%1..%2").arg(darkest).arg(lightest)));
 }
 
 void TestImageNoteEditor::quitAsksFirst()

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QVector>
 
 using QMWidgets::ScreenCropper;
 using QMWidgets::ScreenMeasurer;
@@ -84,6 +85,8 @@ private slots:
     void saveLocation();
     void oneOverrideCursorWhileInUse();
     void helpTexts();
+    void instructionsFitTheirBox_data();
+    void instructionsFitTheirBox();
     void measurerLabel_data();
     void measurerLabel();
     void measurerDrawsAndKeepsShowing();
@@ -315,10 +318,88 @@ void TestScreenCropper::helpTexts()
                        "Press [ESC] to cancel this operation"));
     QCOMPARE(cropper.shortHelpText(),
         QStringLiteral("Select the area you want to crop. \n(to cancel this operation press ESC button)"));
-    // The measurer saves nothing and names no place.
+    // The measurer saves nothing and names no place: it speaks of measuring.
     ScreenMeasurer measurer;
-    QVERIFY(measurer.helpText().contains(QStringLiteral("will be saved \n")));
+    QVERIFY(measurer.helpText().contains(QStringLiteral("measure")));
+    QVERIFY(!measurer.helpText().contains(QStringLiteral("crop")));
+    QVERIFY(!measurer.helpText().contains(QStringLiteral("saved")));
     QCOMPARE(measurer.saveFolder(), QString());
+}
+
+void TestScreenCropper::instructionsFitTheirBox_data()
+{
+    QTest::addColumn<bool>("measuring");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("text");
+    const QString longText = QStringLiteral("A much longer instruction than the built-in one, which goes on "
+                                            "over several lines and still has to be read whole.\nPress [ESC].");
+    for (bool measuring : {false, true}) {
+        const char* kind = measuring ? "measurer" : "cropper";
+        QTest::newRow(qPrintable(QStringLiteral("%1 640x400").arg(QLatin1String(kind))))
+            << measuring << QSize(640, 400) << QString();
+        QTest::newRow(qPrintable(QStringLiteral("%1 300x200").arg(QLatin1String(kind))))
+            << measuring << QSize(300, 200) << QString();
+        QTest::newRow(qPrintable(QStringLiteral("%1 long text").arg(QLatin1String(kind))))
+            << measuring << QSize(640, 400) << longText;
+    }
+}
+
+// The instruction box holds its whole text: no letter is drawn on the ground
+// outside the box, whatever the window's size and the text's length.
+void TestScreenCropper::instructionsFitTheirBox()
+{
+    QFETCH(bool, measuring);
+    QFETCH(QSize, window);
+    QFETCH(QString, text);
+    const QColor ground(0, 0, 200);
+    QScopedPointer<ScreenCropper> shown(measuring ? new ScreenMeasurer : new ScreenCropper);
+    shown->setShowMode(2);
+    shown->setDesktopSource([window, ground] {
+        QPixmap p(window);
+        p.fill(ground);
+        return p;
+    });
+    shown->setHelpText(text);
+    shown->resize(window);
+    shown->grabScreen();
+    shown->refreshShownPixmap();
+    QImage image(window, QImage::Format_RGB32);
+    shown->render(&image);
+
+    // The box: the rows and columns that its dark fill over the blue crosses
+    // for more than a few pixels (the rim round letters darkens only a few).
+    QVector<int> rows(image.height());
+    QVector<int> columns(image.width());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) < 8 && qGreen(c) < 8 && qBlue(c) >= 50 && qBlue(c) <= 68) {
+                ++rows[y];
+                ++columns[x];
+            }
+        }
+    }
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (rows[y] > 20 && columns[x] > 20)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!box.isEmpty());
+    QVERIFY(QRect(QPoint(0, 0), window).contains(box));
+    // Outside it and its outline, only the plain picture and its border.
+    const QRect outline = box.adjusted(-4, -4, 4, 4);
+    const QRect inner = QRect(QPoint(0, 0), window).adjusted(8, 8, -8, -8);
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            if (outline.contains(x, y))
+                continue;
+            const QColor c = image.pixelColor(x, y);
+            QVERIFY2(qAbs(c.red() - c.green()) < 8 && c.blue() > c.red() + 60,
+                qPrintable(QStringLiteral("text outside the box at %1,%2").arg(x).arg(y)));
+        }
+    }
 }
 
 void TestScreenCropper::measurerLabel_data()

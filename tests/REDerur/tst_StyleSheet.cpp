@@ -1,6 +1,8 @@
 #include "TestMain.h"
 #include "ScreenSize.h"
 
+#include "QMWidgets/AniSwitch.h"
+#include "QMWidgets/CheckButton.h"
 #include "REDerur/BanjoChordsMainPage.h"
 #include "REDerur/StyleSheet.h"
 
@@ -367,6 +369,71 @@ private slots:
         QVERIFY2(!expected.isNull(), qPrintable(picture));
         QCOMPARE(expected.size(), size);
         QVERIFY2(differenceOverOpaque(paintedAlone(&button), expected) <= 2, qPrintable(picture));
+    }
+
+    // The switch under the sheet: amber shows on the uncovered "on" half of a
+    // switch that is on, and nowhere on one that is off, not even round the
+    // handle's corners; the icon carries a sign in both states.
+    void switchLook_data()
+    {
+        QTest::addColumn<bool>("withIcon");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("off") << false << false;
+        QTest::newRow("on") << false << true;
+        QTest::newRow("icon off") << true << false;
+        QTest::newRow("icon on") << true << true;
+    }
+
+    void switchLook()
+    {
+        QFETCH(bool, withIcon);
+        QFETCH(bool, on);
+        applyStyleSheet();
+        QWidget window;
+        window.resize(160, 40);
+        auto* s = new QMWidgets::AniSwitch(&window);
+        s->resize(120, 28);
+        s->setup(withIcon, on);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(s->isOn(), on);
+        QTRY_COMPARE(s->handle()->pos(), on ? QPoint(s->handle()->width(), 0) : QPoint(0, 0));
+
+        const QImage image = s->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        auto inDevice = [ratio](const QRect& r) {
+            return QRect((QPointF(r.topLeft()) * ratio).toPoint(), (QSizeF(r.size()) * ratio).toSize());
+        };
+        auto amber = [&image](const QRect& r) {
+            int count = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > 150 && c.red() - c.blue() > 90 && c.green() > 80)
+                        ++count;
+                }
+            }
+            return count;
+        };
+        const QRect track = inDevice(s->track()->geometry());
+        if (on) {
+            const QRect onHalf(track.topLeft(), QSize(track.width() / 2, track.height()));
+            QVERIFY(amber(onHalf) > onHalf.width() * onHalf.height() / 2);
+        } else {
+            QCOMPARE(amber(track), 0);
+        }
+        if (withIcon) {
+            const QImage icon = image.copy(inDevice(s->icon()->geometry()).adjusted(4, 4, -4, -4));
+            int darkest = 255;
+            int lightest = 0;
+            for (int y = 0; y < icon.height(); ++y) {
+                for (int x = 0; x < icon.width(); ++x) {
+                    darkest = qMin(darkest, qGray(icon.pixel(x, y)));
+                    lightest = qMax(lightest, qGray(icon.pixel(x, y)));
+                }
+            }
+            QVERIFY2(lightest - darkest > 80, qPrintable(QStringLiteral("%1..%2").arg(darkest).arg(lightest)));
+        }
     }
 
     void instrumentLabels_data()

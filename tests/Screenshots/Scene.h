@@ -41,6 +41,13 @@ struct SceneGroup
     static SceneGroup* first();
 };
 
+// Switches the program to a language ("de", "ru", "en") before a scene builds
+// its widgets, whose texts are set when they are made.
+void useLanguage(const QString& language);
+
+// The same scene in German and in Russian, named "lang_<language>_<name>".
+QList<Scene> inLanguages(const QString& name, const std::function<Shot()>& build);
+
 } // namespace ArpelioTest
 
 #define SCREENSHOT_SCENES(name, function) static ArpelioTest::SceneGroup sceneGroup_##name(#name, function)

@@ -29,18 +29,31 @@ static void registerTranslations()
     Q_UNUSED(registered);
 }
 
-namespace {
-
-using ArpelioTest::Scene;
-using ArpelioTest::Shot;
-
 // Texts are set when a widget is built, so the language is switched first;
 // the screenshot test sets English again after every scene.
-void useLanguage(const QString& language)
+void ArpelioTest::useLanguage(const QString& language)
 {
     registerTranslations();
     QMWidgets::TranslationsManager::instance()->setLanguage(language);
 }
+
+QList<ArpelioTest::Scene> ArpelioTest::inLanguages(const QString& name, const std::function<Shot()>& build)
+{
+    QList<Scene> all;
+    for (const QString language : {QStringLiteral("de"), QStringLiteral("ru")}) {
+        all.append({QStringLiteral("lang_") + language + QLatin1Char('_') + name, [language, build] {
+                        useLanguage(language);
+                        return build();
+                    }});
+    }
+    return all;
+}
+
+namespace {
+
+using ArpelioTest::Scene;
+using ArpelioTest::Shot;
+using ArpelioTest::useLanguage;
 
 Shot mainWindow(const QString& language, bool favoritesMenu)
 {

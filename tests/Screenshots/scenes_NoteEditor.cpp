@@ -131,7 +131,7 @@ Shot thicknessMenu()
 
 QList<Scene> noteEditorScenes()
 {
-    return {
+    return ArpelioTest::inLanguages(QStringLiteral("note_editor_tools"), everyTool) + QList<Scene>{
         {QStringLiteral("note_editor_tools"), everyTool},
         {QStringLiteral("note_editor_note_open"), noteOpen},
         {QStringLiteral("note_editor_thickness_menu"), thicknessMenu},

@@ -10,6 +10,7 @@
 #include "QMWidgets/ComboProgress.h"
 #include "QMWidgets/CommunityButton.h"
 #include "QMWidgets/DateWidget.h"
+#include "QMWidgets/FileDialog.h"
 #include "QMWidgets/MenuButton.h"
 #include "QMWidgets/RadioBox.h"
 #include "QMWidgets/ScreenCropper.h"
@@ -84,6 +85,7 @@ Shot fileDialog()
     auto* dialog = new QFileDialog(window, QStringLiteral("Save Picture"), QDir::homePath(), QStringLiteral("*.png"));
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
+    QMWidgets::FileDialog::fitColumns(*dialog);
     dialog->resize(560, 360);
     return {window, nullptr, dialog};
 }
@@ -238,7 +240,14 @@ Shot cssEditor()
 
 QList<Scene> pickerScenes()
 {
-    return {
+    // The scenes with texts of their own, also in German and Russian.
+    const QList<Scene> translated = ArpelioTest::inLanguages(QStringLiteral("file_dialog_save"), fileDialog)
+        + ArpelioTest::inLanguages(QStringLiteral("screen_cropper"), [] { return cropper(false); })
+        + ArpelioTest::inLanguages(QStringLiteral("screen_measurer"), [] { return measurer(QPoint()); })
+        + ArpelioTest::inLanguages(QStringLiteral("community_and_menu_buttons"), [] { return buttons(false); })
+        + ArpelioTest::inLanguages(QStringLiteral("virtual_resolution_dialog"),
+            [] { return Shot{new QMWidgets::VirtualResolutionDialog, nullptr, nullptr}; });
+    return translated + QList<Scene>{
         {QStringLiteral("file_dialog_save"), fileDialog},
         {QStringLiteral("color_picker"), [] { return colorPicker(false); }},
         {QStringLiteral("color_picker_open"), [] { return colorPicker(true); }},

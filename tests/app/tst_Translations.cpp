@@ -1,6 +1,13 @@
 #include "TestMain.h"
 
+#include "QMWidgets/FileDialog.h"
+#include "QMWidgets/ScreenMeasurer.h"
 #include "QMWidgets/TranslationsManager.h"
+#include "QMWidgets/_ImageNoteEditor/NoteEditDragPreview.h"
+#include "REDerur/StyleSheet.h"
+
+#include <QHeaderView>
+#include <QTreeView>
 
 #include <QDirIterator>
 #include <QProcess>
@@ -86,6 +93,42 @@ bool hasAccelerator(QString text)
     return QRegularExpression(QStringLiteral("&\\S")).match(text).hasMatch();
 }
 
+// Where the measurer's instruction box (its dark fill over a blue desktop)
+// covers the window: the rows and columns the fill crosses for more than a
+// few pixels. Strong text pixels outside it are cut-off letters.
+QStringList lettersOutsideTheBox(const QImage& image)
+{
+    QVector<int> rows(image.height());
+    QVector<int> columns(image.width());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) < 8 && qGreen(c) < 8 && qBlue(c) >= 50 && qBlue(c) <= 68) {
+                ++rows[y];
+                ++columns[x];
+            }
+        }
+    }
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (rows[y] > 20 && columns[x] > 20)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    if (box.isEmpty())
+        return {QStringLiteral("no box")};
+    const QRect outline = box.adjusted(-4, -4, 4, 4);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (!outline.contains(x, y) && c.red() > 140)
+                return {QStringLiteral("a letter at %1,%2, outside the box").arg(x).arg(y)};
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -99,6 +142,8 @@ private slots:
     void everyTextTranslated();
     void catalogueLoaded_data();
     void catalogueLoaded();
+    void translatedTextsFit_data();
+    void translatedTextsFit();
 };
 
 void TestTranslations::initTestCase()
@@ -190,6 +235,84 @@ void TestTranslations::catalogueLoaded()
 
     QMWidgets::TranslationsManager::instance()->setLanguage(language);
     QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source)), expected);
+}
+
+void TestTranslations::translatedTextsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("widget");
+    for (const char* language : {"en", "de", "ru"}) {
+        for (const char* widget : {"measurer", "file columns", "drag caption"})
+            QTest::addRow("%s %s", widget, language) << QString::fromLatin1(language) << QString::fromLatin1(widget);
+    }
+}
+
+// The translated texts of the toolkit's windows are whole where they show:
+// none runs out of its box or past a view's or a picture's edge.
+void TestTranslations::translatedTextsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, widget);
+    QMWidgets::TranslationsManager::instance()->setLanguage(language);
+    // As the program shows them: under its style sheet.
+    REDerur::applyStyleSheet();
+    QStringList faults;
+
+    if (widget == QLatin1String("measurer")) {
+        QMWidgets::ScreenMeasurer measurer;
+        measurer.setDesktopSource([] {
+            QPixmap p(640, 400);
+            p.fill(QColor(0, 0, 200));
+            return p;
+        });
+        measurer.resize(640, 400);
+        measurer.grabScreen();
+        measurer.refreshShownPixmap();
+        QImage image(measurer.size(), QImage::Format_RGB32);
+        measurer.render(&image);
+        faults = lettersOutsideTheBox(image);
+    } else if (widget == QLatin1String("file columns")) {
+        QWidget parent;
+        QMWidgets::FileDialog::setRunner([&faults](QFileDialog& d) {
+            d.setViewMode(QFileDialog::Detail);
+            d.resize(560, 360);
+            d.show();
+            if (!QTest::qWaitForWindowExposed(&d))
+                faults << QStringLiteral("not shown");
+            auto* view = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QHeaderView* header = view->header();
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i))
+                    continue;
+                const QString title = view->model()->headerData(i, Qt::Horizontal).toString();
+                const int end = header->sectionViewportPosition(i) + header->sectionSize(i);
+                if (header->sectionSize(i) < header->fontMetrics().horizontalAdvance(title)
+                    || end > header->viewport()->width())
+                    faults << QStringLiteral("column \"%1\" cut").arg(title);
+            }
+            return int(QDialog::Rejected);
+        });
+        QMWidgets::FileDialog::getSaveFileName(&parent, QStringLiteral("Save"), QDir::homePath(), QStringLiteral("*.png"),
+            nullptr, QFileDialog::DontUseNativeDialog);
+        QMWidgets::FileDialog::setRunner(QMWidgets::FileDialog::Runner());
+    } else if (widget == QLatin1String("drag caption")) {
+        // White letters on a black picture: none may touch the preview's sides.
+        QMWidgets::NoteEditDragPreview preview;
+        preview.resize(60, 50);
+        QPixmap black(60, 50);
+        black.fill(Qt::black);
+        preview.slotSetPixmap(black);
+        QImage image(preview.size(), QImage::Format_RGB32);
+        preview.render(&image);
+        for (int y = 0; y < 15; ++y) {
+            for (int x : {0, 1, image.width() - 2, image.width() - 1}) {
+                if (qGray(image.pixel(x, y)) > 220)
+                    faults << QStringLiteral("a letter at %1,%2").arg(x).arg(y);
+            }
+        }
+    }
+    qApp->setStyleSheet(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 ARPELIO_TEST_MAIN(TestTranslations)

@@ -9,6 +9,7 @@
 #include <QSignalTransition>
 #include <QState>
 #include <QStateMachine>
+#include <QStyle>
 
 namespace QMWidgets {
 
@@ -38,8 +39,17 @@ void AniSwitch::setup(bool withIcon, bool on)
     connect(m_icon, &CheckButton::toggled, this, &AniSwitch::toggled);
 
     m_track = new QWidget;
-    // Styling hook: the track draws the two halves under the handle.
+    // Styling hook: the track draws the two halves under the handle, and knows
+    // the state, so that the "on" half can go dark while the handle covers it
+    // (the handle's rounded corners would let it show through).
     m_track->setObjectName(QStringLiteral("AniSwitchTrack"));
+    m_track->setProperty("on", on);
+    connect(m_icon, &CheckButton::toggled, m_track, [this](bool checked) {
+        m_track->setProperty("on", checked);
+        m_track->style()->unpolish(m_track);
+        m_track->style()->polish(m_track);
+        m_track->update();
+    });
     auto* onArea = new QPushButton;
     onArea->setObjectName(QStringLiteral("AniSwitchOnArea"));
     auto* offArea = new QPushButton;

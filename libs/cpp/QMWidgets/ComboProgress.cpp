@@ -7,6 +7,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+// The Stop glyph lives in the toolkit's own bundle.
+static void initPickerPictures()
+{
+    Q_INIT_RESOURCE(pickerPictures);
+}
+
 namespace QMWidgets {
 
 ComboProgress::ComboProgress(QWidget* parent)
@@ -18,6 +24,10 @@ ComboProgress::ComboProgress(QWidget* parent)
     setObjectNameAndToolTip(m_stopButton, QStringLiteral("ComboProgressStop"), tr("Stop"));
     m_stopButton->setFixedSize(20, 20);
     m_stopButton->setFlat(true);
+    // A flat button without text shows nothing but its icon.
+    initPickerPictures();
+    m_stopButton->setIcon(QIcon(QStringLiteral(":/pix/stop.png")));
+    m_stopButton->setIconSize(QSize(16, 16));
     connect(m_stopButton, &QPushButton::clicked, this, &ComboProgress::slotStopPressed);
     auto* layout = new QHBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);

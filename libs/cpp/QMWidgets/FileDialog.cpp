@@ -1,5 +1,8 @@
 #include "FileDialog.h"
 
+#include <QHeaderView>
+#include <QTreeView>
+
 namespace QMWidgets {
 
 namespace {
@@ -19,6 +22,7 @@ QStringList runOwnDialog(QWidget* parent, const QString& caption, const QString&
     if (save)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOptions(options);
+    FileDialog::fitColumns(dialog);
     const int result = runner() ? runner()(dialog) : dialog.exec();
     if (result != QDialog::Accepted)
         return QStringList();
@@ -26,6 +30,21 @@ QStringList runOwnDialog(QWidget* parent, const QString& caption, const QString&
 }
 
 } // namespace
+
+void FileDialog::fitColumns(QFileDialog& dialog)
+{
+    // The framework's own dialog names its detail view; a native one has none.
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The type repeats what the icon and the name's ending tell; without it
+    // the name keeps room beside the size and the date.
+    header->hideSection(2);
+}
 
 void FileDialog::setRunner(const Runner& r)
 {

@@ -24,6 +24,11 @@ public:
         const QString& dir = QString(), const QString& filter = QString(), QString* selectedFilter = nullptr,
         Options options = Options());
 
+    // Shares the detail view's width among the name, size and date columns,
+    // the name taking what the others leave, so that none is cut off at the
+    // view's edge.
+    static void fitColumns(QFileDialog& dialog);
+
     // Runs the parented dialog in place of exec() and returns its result code;
     // lets tests answer it without a modal loop. An empty runner restores exec().
     using Runner = std::function<int(QFileDialog&)>;

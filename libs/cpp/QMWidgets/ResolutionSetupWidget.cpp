@@ -19,7 +19,9 @@ ResolutionSetupWidget::ResolutionSetupWidget(QWidget* parent)
     m_heightBox = new QSpinBox;
     m_heightBox->setRange(100, 30000);
     auto* times = new QLabel(QStringLiteral("x"));
-    times->setMaximumWidth(10);
+    // As wide as the sign with the label's padding needs, and no wider.
+    times->setAlignment(Qt::AlignCenter);
+    times->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto* sliderRow = new QHBoxLayout;
     sliderRow->setContentsMargins(1, 1, 1, 1);

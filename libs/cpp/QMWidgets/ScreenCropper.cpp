@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSaveFile>
@@ -215,20 +216,53 @@ void ScreenCropper::keyPressEvent(QKeyEvent* event)
 
 void ScreenCropper::drawInstructionBox(QPainter& p, int pixelSize, double widthDivisor)
 {
+    const QString text = m_customHelpText.isEmpty() ? helpText() : m_customHelpText;
+    const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
+    const QRect window = rect();
+    const int dy = int(height() / 2.5);
+    const int dx = int(width() / widthDivisor);
+    const QSize least(width() - 2 * dx, height() - 2 * dy);
+    const QSize room = window.adjusted(4, 4, -4, -4).size();
+
+    // The box keeps its place and size while the text fits; a longer text
+    // first widens it, then makes it taller, both about the window's centre,
+    // and only a text too large for the window gets a smaller font.
     QFont f = font();
-    f.setPixelSize(pixelSize);
+    QSize box = least;
+    int padding = 0;
+    for (int size = pixelSize;; --size) {
+        f.setPixelSize(size);
+        const QFontMetrics metrics(f);
+        padding = metrics.height() / 2;
+        QSize wanted;
+        for (int boxWidth = qMin(least.width(), room.width());; boxWidth = qMin(boxWidth + 16, room.width())) {
+            const QRect needed = metrics.boundingRect(QRect(0, 0, qMax(1, boxWidth - 2 * padding), 0), flags, text);
+            wanted = QSize(qMax(boxWidth, needed.width() + 2 * padding), qMax(least.height(), needed.height() + 2 * padding));
+            if (wanted.height() <= least.height() || boxWidth >= room.width())
+                break;
+        }
+        if ((wanted.width() <= room.width() && wanted.height() <= room.height()) || size <= 8) {
+            box = wanted.boundedTo(room);
+            break;
+        }
+    }
+    QRect boxRect(QPoint(0, 0), box);
+    boxRect.moveCenter(window.center());
+
     p.setFont(f);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(200, 200, 200), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p.setBrush(QColor(0, 0, 0, 180));
-    const int h = height();
-    const int w = width();
-    const int dy = int(h / 2.5);
-    const int dx = int(w / widthDivisor);
-    p.drawRoundedRect(dx, dy, w - 2 * dx, h - 2 * dy, 5, 20, Qt::RelativeSize);
-    p.drawText(QRect(QPoint(dx, dy), QPoint(w - 1 - dx, h - 1 - dy)),
-        Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
-        m_customHelpText.isEmpty() ? helpText() : m_customHelpText);
+    p.drawRoundedRect(boxRect, 5, 20, Qt::RelativeSize);
+    // A dark rim round the letters keeps the picture's lines, which show
+    // through the box, from running through them. Never clipped: a text the
+    // box cannot hold shows whole rather than cut off.
+    const QRect textRect = boxRect.adjusted(padding, padding, -padding, -padding);
+    p.setPen(QColor(0, 0, 0, 200));
+    for (const QPoint& offset : {QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)})
+        p.drawText(textRect.translated(offset), flags | Qt::TextDontClip, text);
+    p.setPen(QColor(200, 200, 200));
+    p.drawText(textRect, flags | Qt::TextDontClip, text);
 }
 
 void ScreenCropper::paintEvent(QPaintEvent*)

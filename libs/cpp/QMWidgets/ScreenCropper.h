@@ -24,7 +24,8 @@ public:
     void refreshShownPixmap();
     void setShowMode(int mode);
     QPixmap croppedPixmap() const;
-    QString helpText() const;
+    // The built-in instruction, drawn while no custom help text is set.
+    virtual QString helpText() const;
     QString shortHelpText() const;
     QString saveFolder() const;
 

@@ -34,6 +34,12 @@ void ScreenMeasurer::setupSaveLocation()
 {
 }
 
+QString ScreenMeasurer::helpText() const
+{
+    return tr("Drag over the area you want to measure.\n") + tr("Its width and height in pixels show while you drag.\n")
+        + tr("Press [ESC] to stop measuring");
+}
+
 QString ScreenMeasurer::sizeLabel(const QPoint& start, const QPoint& end, double scale)
 {
     // Both corners count, whichever way the drag went.

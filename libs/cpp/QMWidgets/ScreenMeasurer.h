@@ -14,6 +14,7 @@ public:
     explicit ScreenMeasurer(QWidget* parent = nullptr);
 
     void setupSaveLocation() override;
+    QString helpText() const override;
 
     // The label drawn for a selection between two points, corners inclusive.
     static QString sizeLabel(const QPoint& start, const QPoint& end, double scale);

@@ -23,6 +23,10 @@ VirtualResolutionDialog::VirtualResolutionDialog(QWidget* parent)
     initPickerPictures();
     m_modeBox = new QComboBox;
     m_modeBox->addItems({tr("Virtual Resolution Mode"), tr("Normal Model")});
+    // The dialog is laid out wide enough for the longest mode's name; the
+    // style's own hint leaves its last letter under the arrow.
+    m_modeBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_modeBox->setMinimumWidth(m_modeBox->sizeHint().width() + m_modeBox->fontMetrics().averageCharWidth());
     connect(m_modeBox, QOverload<int>::of(&QComboBox::activated), this, &VirtualResolutionDialog::slotModeChanged);
 
     // Shown for completeness; nothing reads it.

@@ -28,6 +28,52 @@ namespace {
 
 using Mode = ImageNoteWorkArea::Mode;
 
+// The application's dark look, for the editor's own widgets only: the message
+// boxes it opens keep theirs. Its icons are drawn light for this ground.
+const char* const editorStyle = R"(
+QMWidgets--ImageNoteEditor {
+    background: rgb(71,71,71);
+}
+QMWidgets--ImageNoteEditor > QScrollArea {
+    background: rgb(48,48,48);
+    border: 1px solid rgb(40,40,40);
+}
+QMWidgets--ImageNoteEditor > QPushButton, QMWidgets--ImageNoteEditor > QFrame > QPushButton {
+    color: lightgray;
+    background: transparent;
+    border: 1px solid transparent;
+    border-radius: 5px;
+    padding: 3px;
+}
+QMWidgets--ImageNoteEditor > QPushButton:hover, QMWidgets--ImageNoteEditor > QFrame > QPushButton:hover {
+    border-color: rgb(128,128,130);
+}
+QMWidgets--ImageNoteEditor > QPushButton:pressed, QMWidgets--ImageNoteEditor > QFrame > QPushButton:pressed,
+QMWidgets--ImageNoteEditor > QFrame > QPushButton:checked {
+    border-color: rgb(170,170,170);
+    background: qlineargradient(x1:0, y1:1, x2:0, y2:0,
+        stop:0.1 rgb(120,120,120), stop:0.4 rgb(30,30,30), stop:1 rgb(120,120,120));
+}
+QMWidgets--ImageNoteEditor > QFrame > QPushButton#NewScreenShowButton {
+    font: bold 11px;
+    border: 1px solid grey;
+    background: qlineargradient(x1:0, y1:1, x2:0, y2:0,
+        stop:0.1 rgb(60,60,60), stop:0.4 rgb(30,30,30), stop:1 rgb(60,60,60));
+}
+QWidget#NoteEditWidget {
+    border: 1px solid rgb(128,128,130);
+}
+#NoteEditWidget QPushButton {
+    background: rgb(52,52,54);
+    border: 1px solid rgb(128,128,130);
+    border-radius: 3px;
+    padding: 1px;
+}
+#NoteEditWidget QPushButton:pressed {
+    background: rgb(30,30,30);
+}
+)";
+
 QPushButton* barButton(const QString& name, const QString& toolTip)
 {
     QPushButton* button = new QPushButton;
@@ -215,6 +261,8 @@ ImageNoteEditor::ImageNoteEditor(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(m_toolColumn);
     layout->addLayout(right);
+
+    setStyleSheet(QString::fromLatin1(editorStyle));
 }
 
 QPushButton* ImageNoteEditor::toolButton(const QString& name, const QString& toolTip)

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +26,16 @@ NoteEditDragPreview::NoteEditDragPreview(QWidget* parent)
 QPixmap NoteEditDragPreview::pixmap() const
 {
     return m_pixmap;
+}
+
+QPixmap NoteEditDragPreview::shownPicture() const
+{
+    if (m_pixmap.isNull())
+        return QPixmap();
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture = m_pixmap.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 void NoteEditDragPreview::slotSetPixmap(const QPixmap& pixmap)
@@ -53,12 +65,21 @@ void NoteEditDragPreview::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!m_pixmap.isNull())
-        painter.drawPixmap(0, 0, m_pixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawPixmap(0, 0, shownPicture());
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 127));
     painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 1, 14)));
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, width(), 15), Qt::AlignCenter, tr("Drag"));
+    // A word longer than the preview is wide gets a smaller font, not cut off.
+    const QString caption = tr("Drag");
+    QFont f = font();
+    const int advance = QFontMetrics(f).horizontalAdvance(caption);
+    if (advance > width() - 4) {
+        const int pixels = QFontInfo(f).pixelSize() * (width() - 4) / advance;
+        f.setPixelSize(qMax(7, pixels));
+        painter.setFont(f);
+    }
+    painter.drawText(QRect(0, 0, width(), 15), Qt::AlignCenter, caption);
     painter.drawPixmap(rect(), QPixmap(QStringLiteral(":/steklo.png")));
 }
 
@@ -86,7 +107,7 @@ void NoteEditDragPreview::startDrag()
     data->setUrls({QUrl::fromLocalFile(file)});
     QDrag* drag = new QDrag(this);
     drag->setMimeData(data);
-    drag->setPixmap(m_pixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    drag->setPixmap(shownPicture());
     drag->exec(Qt::CopyAction);
 }
 

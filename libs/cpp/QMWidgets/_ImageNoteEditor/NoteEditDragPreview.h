@@ -21,6 +21,9 @@ public:
     QString exportPicture() const;
     void startDrag();
     QPixmap pixmap() const;
+    // The picture at the preview's size, drawn for the screen's device pixel
+    // ratio: what the preview shows and what a drag carries.
+    QPixmap shownPicture() const;
 
 public slots:
     void slotSetPixmap(const QPixmap& pixmap);

@@ -32,6 +32,8 @@ NoteEditWidget::NoteEditWidget(QWidget* parent)
         app->setSaveDir(app->userDir(true));
 
     setObjectName(QStringLiteral("NoteEditWidget"));
+    // A style sheet may frame the box: the text edit's own sheet leaves it none.
+    setAttribute(Qt::WA_StyledBackground, true);
     m_accept = iconButton(QStringLiteral("NoteEditWidgetAccept"), tr("Accept"));
     m_cancel = iconButton(QStringLiteral("NoteEditWidgetReject"), tr("Cancel"));
     QPushButton* increase = iconButton(QStringLiteral("NoteEditWidgetInc"), tr("Increase"));

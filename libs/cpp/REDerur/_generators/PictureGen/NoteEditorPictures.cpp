@@ -19,8 +19,8 @@ enum class Glyph {
 };
 
 const QColor kToolBlue(0, 0, 255);
-// The editor's buttons sit on the window's light ground.
-const QColor kIconInk(52, 56, 64);
+// The editor's buttons sit on its dark ground, the note box's on dark plates.
+const QColor kIconInk(226, 226, 228);
 
 QPen line(const QColor& colour, double width)
 {
@@ -279,7 +279,7 @@ QStringList generateNoteEditorPictures(const QString& dir)
     for (const auto& icon : icons) {
         const Glyph glyph = icon.second;
         written += Look::writePicture(dir, QString::fromLatin1(icon.first) + QStringLiteral(".png"), QSize(24, 24),
-            [&](QPainter& p) { drawGlyph(p, glyph, kIconInk, Look::accentDeep); });
+            [&](QPainter& p) { drawGlyph(p, glyph, kIconInk, Look::accent); });
     }
 
     // Line thickness icons for the thickness menu (light on the menus' dark ground), and the dashed line.

@@ -1,5 +1,6 @@
 // The pictures of the toolkit's pickers and buttons: the community menu's
-// site glyphs and the virtual-resolution dialog's logo.
+// site glyphs, the virtual-resolution dialog's logo and the progress combo's
+// Stop button.
 
 #include "Look.h"
 #include "PictureSet.h"
@@ -52,6 +53,16 @@ void drawResolutionLogo(QPainter& p)
     p.drawText(QRectF(83, 40, 214, 18), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("any layout on any screen"));
 }
 
+// The Stop glyph, 16 x 16: a square on a small dark plate, readable on a
+// light and on a dark ground.
+void drawStop(QPainter& p)
+{
+    Look::drawPlate(p, QRectF(0.5, 0.5, 15, 15), 4, Look::plateTop, Look::plateBottom, Look::plateEdge);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 72, 56));
+    p.drawRoundedRect(QRectF(4.5, 4.5, 7, 7), 1, 1);
+}
+
 QStringList generatePickerPictures(const QString& dir)
 {
     QStringList files;
@@ -72,6 +83,7 @@ QStringList generatePickerPictures(const QString& dir)
             QSize(32, 32), [initial](QPainter& p) { drawSiteGlyph(p, initial); });
     }
     files += Look::writePicture(dir, QStringLiteral("pix/vrlogo.png"), QSize(300, 64), drawResolutionLogo);
+    files += Look::writePicture(dir, QStringLiteral("pix/stop.png"), QSize(16, 16), drawStop);
     return files;
 }
 

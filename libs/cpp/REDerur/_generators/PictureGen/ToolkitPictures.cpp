@@ -1,6 +1,7 @@
 // The pictures of the toolkit's small windows and fields: the frameless
 // window's title-bar buttons, the e-mail field's buttons, the search field's
-// icon and clear button, and the ground of the video-introduction offer.
+// icon and clear button, the on/off switch's icon, and the ground of the
+// video-introduction offer.
 
 #include "Look.h"
 #include "PictureSet.h"
@@ -142,6 +143,17 @@ void drawIntroGround(QPainter& p)
     }
 }
 
+// The on/off switch's icon, 20 x 20: the power sign, light on the dark
+// button when off, dark on the amber button when on.
+void drawPowerSign(QPainter& p, bool on)
+{
+    p.setPen(QPen(on ? QColor(40, 40, 40) : Look::inkDim, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    // An open ring with the bar through its gap.
+    p.drawArc(QRectF(4, 4.5, 12, 12), 60 * 16, -300 * 16);
+    p.drawLine(QPointF(10, 2.5), QPointF(10, 9.5));
+}
+
 // A photograph-like ground is written as JPEG, at its size and at twice it.
 QStringList writeJpeg(const QString& dir, const QString& name, const QSize& size, const Look::Draw& draw)
 {
@@ -195,6 +207,10 @@ QStringList generateToolkitPictures(const QString& dir)
         [](QPainter& p) { drawClear(p, false); });
     files += Look::writePicture(dir, QStringLiteral("SearchFilterDel_hover.png"), QSize(16, 16),
         [](QPainter& p) { drawClear(p, true); });
+    files += Look::writePicture(dir, QStringLiteral("AniSwitchIcon.png"), QSize(20, 20),
+        [](QPainter& p) { drawPowerSign(p, false); });
+    files += Look::writePicture(dir, QStringLiteral("AniSwitchIcon_on.png"), QSize(20, 20),
+        [](QPainter& p) { drawPowerSign(p, true); });
     files += writeJpeg(dir, QStringLiteral("pix/nemo2.jpg"), QSize(360, 177), drawIntroGround);
     return files;
 }
