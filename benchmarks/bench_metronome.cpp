@@ -58,7 +58,8 @@ struct Figures
     int gaps = 0;            // runs of silence inside a sound
     double longestGap = 0;   // ms
     double faceMedian = kNone; // ms from the sound to the face's repaint
-    double faceWorst = kNone;  // largest distance, beats shown during a hold left out
+    double face90 = kNone;     // 90th percentile of the distance, beats shown during a hold left out
+    double faceWorst = kNone;  // largest distance, the same beats
     int faceHeld = 0;          // beats whose repaint a hold delayed
 };
 
@@ -96,11 +97,11 @@ std::vector<qint64> onsetSamples(const std::vector<qint16>& samples, double inte
 }
 
 // Runs of at least 1 ms of silence after an onset that the sound comes back
-// from before the next onset.
+// from before the next sound's rise (5 ms before its onset).
 void findGaps(const std::vector<qint16>& samples, const std::vector<qint64>& onsets, Figures* f)
 {
     for (size_t k = 0; k < onsets.size(); ++k) {
-        const qint64 end = k + 1 < onsets.size() ? onsets[k + 1] : qint64(samples.size());
+        const qint64 end = k + 1 < onsets.size() ? onsets[k + 1] - kRate / 200 : qint64(samples.size());
         qint64 run = 0;
         for (qint64 i = onsets[k]; i < end; ++i) {
             const int level = std::abs(int(samples[size_t(i)]));
@@ -162,12 +163,12 @@ void fitGrid(std::vector<double> times, double interval, Figures* out)
     f.drift = (num / den - interval) * (n - 1);
 }
 
-double median(std::vector<double> values)
+double percentile(std::vector<double> values, int percent)
 {
     if (values.empty())
         return kNone;
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values[std::min(values.size() - 1, values.size() * size_t(percent) / 100)];
 }
 
 QString ms(double value, int decimals = 2)
@@ -177,9 +178,10 @@ QString ms(double value, int decimals = 2)
 
 void printRow(int tempo, const char* what, const Figures& f)
 {
-    printf("| %5d | %-22s | %5d | %6s | %7s | %7s | %4d | %7s | %8s | %8s | %4d |\n", tempo, what, f.beats,
+    printf("| %5d | %-22s | %5d | %6s | %7s | %7s | %4d | %7s | %8s | %8s | %8s | %4d |\n", tempo, what, f.beats,
            qPrintable(ms(f.sd, 3)), qPrintable(ms(f.maxOff)), qPrintable(ms(f.drift)), f.gaps,
-           qPrintable(ms(f.longestGap, 1)), qPrintable(ms(f.faceMedian, 1)), qPrintable(ms(f.faceWorst, 1)), f.faceHeld);
+           qPrintable(ms(f.longestGap, 1)), qPrintable(ms(f.faceMedian, 1)), qPrintable(ms(f.face90, 1)),
+           qPrintable(ms(f.faceWorst, 1)), f.faceHeld);
 }
 
 void runEventsFor(int ms)
@@ -261,7 +263,7 @@ Figures runMetronome(int tempo, int seconds, bool hold)
     // Each heard beat against the nearest repaint of the face; a beat due
     // while the GUI thread was held is shown once the hold ends.
     std::vector<double> offsets;
-    double worst = 0;
+    std::vector<double> distances;
     for (size_t k = kSettleBeats; k < onsets.size(); ++k) {
         const qint64 heard = recorder.sampleTime(onsets[k]);
         qint64 nearest = -1;
@@ -279,10 +281,11 @@ Figures runMetronome(int tempo, int seconds, bool hold)
         if (held)
             ++f.faceHeld;
         else
-            worst = std::max(worst, std::fabs(offset));
+            distances.push_back(std::fabs(offset));
     }
-    f.faceMedian = median(offsets);
-    f.faceWorst = offsets.empty() ? kNone : worst;
+    f.faceMedian = percentile(offsets, 50);
+    f.face90 = percentile(distances, 90);
+    f.faceWorst = percentile(distances, 100);
     return f;
 }
 
@@ -350,9 +353,9 @@ int main(int argc, char** argv)
     }
 
     printf("\nMetronome in 4/4 for %d s per run, beats heard at the test sound server's null sink, in ms\n\n", seconds);
-    printf("| %5s | %-22s | %5s | %6s | %7s | %7s | %4s | %7s | %8s | %8s | %4s |\n", "bpm", "what", "beats", "sd",
-           "max off", "drift", "gaps", "longest", "face med", "face max", "held");
-    printf("|-------|------------------------|-------|--------|---------|---------|------|---------|----------|----------|------|\n");
+    printf("| %5s | %-22s | %5s | %6s | %7s | %7s | %4s | %7s | %8s | %8s | %8s | %4s |\n", "bpm", "what", "beats", "sd",
+           "max off", "drift", "gaps", "longest", "face med", "face p90", "face max", "held");
+    printf("|-------|------------------------|-------|--------|---------|---------|------|---------|----------|----------|----------|------|\n");
     fflush(stdout);
     for (int tempo : kTempos) {
         printRow(tempo, "Metronome, calm", runMetronome(tempo, seconds, false));
@@ -370,8 +373,9 @@ int main(int argc, char** argv)
     printf("\nsd: of the intervals between onsets; max off: largest distance of an onset from the\n"
            "ideal grid of 60000 / bpm ms (its phase fitted); drift: fitted interval minus the ideal\n"
            "one, over the run; gaps: runs of 1 ms or more of digital silence inside a sound, and the\n"
-           "longest; face med / max: from the sound's onset to the nearest repaint of the face, the\n"
-           "median and the largest distance of the beats not due during a hold; held: beats due\n"
+           "longest; face med: from the sound's onset to the nearest repaint of the face, median;\n"
+           "face p90 / max: the 90th percentile and the largest distance between the two, of the\n"
+           "beats not due during a hold; held: beats due\n"
            "while the GUI thread was held (50 to 200 ms every second in the held runs). The first %d\n"
            "beats are left out. Goal: sd under 1 ms, max off under 2 ms, no drift, no gap, face\n"
            "within 20 ms of the sound.\n", kSettleBeats);

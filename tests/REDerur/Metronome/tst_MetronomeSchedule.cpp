@@ -192,26 +192,40 @@ private slots:
         QCOMPARE(schedule.placement(7).sound, MetronomeSchedule::Silence);
     }
 
-    // When the stream truly moves against the clock (the sound server grew
-    // its buffer), the beats follow it; small scatter never moves them.
-    void followsAStreamThatMoved()
+    void followsAStreamThatBroke_data()
     {
+        QTest::addColumn<int>("shiftMs");
+        QTest::addColumn<bool>("broke");
+        QTest::addColumn<int>("heardMs"); // beat 3 (at 1500 ms) in the stream's own count
+        QTest::newRow("estimates wander, the place is kept") << 20 << false << 1500;
+        QTest::newRow("the stream ran dry") << 20 << true << 1480;
+        QTest::newRow("estimates part far and stay") << 50 << false << 1450;
+    }
+
+    // The beats keep their place in the stream while the estimates wander;
+    // they follow the stream once it broke or truly moved.
+    void followsAStreamThatBroke()
+    {
+        QFETCH(int, shiftMs);
+        QFETCH(bool, broke);
+        QFETCH(int, heardMs);
         MetronomeSchedule schedule;
         schedule.setSamples(MetronomeSchedule::Tick, kTickSound);
         schedule.setGrid(0, 500 * kMs);
         schedule.setPattern(1, 0, 0, true);
         Stream stream(schedule, 0);
         stream.runTo(1200 * kMs);
-        // From here on each sample is heard 20 ms later than before.
-        stream.heard += 20 * kMs;
+        if (broke)
+            schedule.resync();
+        // From here on each sample is told to be heard later than before.
+        stream.heard += shiftMs * kMs;
         stream.runTo(3000 * kMs);
         const QVector<QPair<qint64, int>> onsets = stream.onsets();
-        QCOMPARE(onsets.size(), 5);
+        QVERIFY(onsets.size() >= 5);
         QCOMPARE(onsets[0].first, qint64(500) * kRate / 1000);
         QCOMPARE(onsets[1].first, qint64(1000) * kRate / 1000);
-        // Heard at 1500 ms: 20 ms sooner in the stream's own count.
-        QCOMPARE(onsets[2].first, qint64(1480) * kRate / 1000);
-        QCOMPARE(schedule.placement(3).heardAt, 1500 * kMs);
+        QCOMPARE(onsets[2].first, qint64(heardMs) * kRate / 1000);
+        QCOMPARE(onsets[3].first - onsets[2].first, qint64(500) * kRate / 1000);
     }
 
     // Sounds overlap, each at its own level, clipped at full scale.

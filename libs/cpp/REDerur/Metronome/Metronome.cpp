@@ -22,11 +22,12 @@ namespace {
 const QString kTick = QStringLiteral("tick.wav");
 const QString kBell = QStringLiteral("bell.wav");
 constexpr qint64 kMs = 1000000;
-// How far the timer's next deadline may stand from the next grid point
-// before it is re-aimed: a little early costs nothing (the face waits for
-// the sound), late shows the face late.
-constexpr qint64 kAimEarlyNs = 5 * kMs;
-constexpr qint64 kAimLateNs = 2 * kMs;
+// The timer is aimed a little ahead of each grid point: a tick that comes
+// early costs nothing (the face waits for its sound), one that comes late
+// shows the face late. It is re-aimed once its deadline leaves the window.
+constexpr qint64 kAimLeadNs = 8 * kMs;
+constexpr qint64 kAimEarliestNs = 15 * kMs;
+constexpr qint64 kAimLatestNs = 1 * kMs;
 
 MetronomeSchedule::Sound soundOfFile(const QString& fileName)
 {
@@ -149,6 +150,7 @@ void Metronome::useMediaPlayers()
 void Metronome::detachOutput()
 {
     delete std::exchange(m_sound, nullptr);
+    m_streamed = true;
 }
 
 MetronomeSchedule* Metronome::schedule()
@@ -232,20 +234,21 @@ void Metronome::showBeat()
     update();
 }
 
-// Restarts the timer so that its next deadline falls on the next grid point:
-// ahead of it when that moment is still to come, else at the grid point
-// itself, with the tick the restart passes over.
+// Restarts the timer so that its next deadline falls just ahead of the next
+// grid point: at the moment a whole interval before that when it is still to
+// come, else right then, with the tick the restart passes over.
 void Metronome::aimTimer()
 {
     const qint64 at = now();
     const qint64 next = m_schedule.gridTime(m_beatNumber + 1);
     const qint64 deadline = at + qint64(m_timer.remainingTime()) * kMs;
-    if (deadline >= next - kAimEarlyNs && deadline <= next + kAimLateNs)
+    if (deadline >= next - kAimEarliestNs && deadline <= next - kAimLatestNs)
         return;
-    const qint64 restart = next - qint64(m_timer.interval()) * kMs + kMs / 2;
+    const qint64 target = next - kAimLeadNs;
+    const qint64 restart = target - qint64(m_timer.interval()) * kMs;
     m_aimTicks = restart <= at;
-    const qint64 wait = m_aimTicks ? next - at : restart - at;
-    m_aimTimer.start(int(std::max<qint64>(0, wait + kMs - 1) / kMs));
+    const qint64 wait = m_aimTicks ? target - at : restart - at;
+    m_aimTimer.start(int(std::max<qint64>(0, wait) / kMs));
 }
 
 void Metronome::slotVisibleTickChanged(bool on)

@@ -7,9 +7,9 @@
 #include <QString>
 #include <QTimer>
 
-#include "MetronomeSchedule.h"
-
 #include <functional>
+
+#include "MetronomeSchedule.h"
 
 namespace QMMultiMedia {
 class NativeAudioPlayer;
@@ -72,7 +72,8 @@ public:
 signals:
     // Test seam: sent for every sound started, with its path and its player,
     // which deletes itself once the sound has ended or failed; no player for
-    // a sound mixed into the output stream.
+    // a sound of the output stream, sent only when the stream holds it on its
+    // beat.
     void soundStarted(const QString& path, QMMultiMedia::NativeAudioPlayer* player);
 
 public slots:

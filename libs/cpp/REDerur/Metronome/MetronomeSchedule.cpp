@@ -13,9 +13,14 @@ constexpr qint64 kSecond = 1000000000LL;
 // How far back the earliest estimate is looked for: long enough to hold a
 // read that came right when the stream had room.
 constexpr qint64 kEstimateWindowNs = 250 * 1000000LL;
-// How far the stream and the clock may part before the beats follow the
-// stream: further than the estimates' own scatter under load.
-constexpr qint64 kRelockNs = 8 * 1000000LL;
+// How far the estimates may part from the place kept before the beats follow
+// them. An unbroken stream plays each sample at a steady time, but the
+// estimates wander by up to about 20 ms as the sound server's requests change
+// their rhythm; a stream that broke (resync()) is followed at once. While the
+// stream starts, the sound server settles it; the beats follow closely then.
+constexpr qint64 kRelockNs = 40 * 1000000LL;
+constexpr qint64 kSettleRelockNs = 1000000LL;
+constexpr qint64 kSettleNs = 1000 * 1000000LL;
 // A beat the stream has passed by no more than this still sounds, late; one
 // passed further (before the stream's first read, or after a stall of the
 // output's thread) is left out.
@@ -102,7 +107,10 @@ void MetronomeSchedule::mix(qint16* out, int count, qint64 heardNs)
     qint64 anchor = m_estimates.front().anchor;
     for (const Estimate& estimate : m_estimates)
         anchor = std::min(anchor, estimate.anchor);
-    if (!m_locked || std::abs(anchor - m_anchor) > kRelockNs) {
+    if (!m_locked)
+        m_firstHeard = heardNs;
+    const qint64 relock = heardNs - m_firstHeard < kSettleNs ? kSettleRelockNs : kRelockNs;
+    if (!m_locked || std::abs(anchor - m_anchor) > relock) {
         m_anchor = anchor;
         m_locked = true;
     }
@@ -137,6 +145,13 @@ void MetronomeSchedule::mix(qint16* out, int count, qint64 heardNs)
         voice = end <= last ? m_voices.erase(voice) : voice + 1;
     }
     m_generated = last;
+}
+
+void MetronomeSchedule::resync()
+{
+    QMutexLocker lock(&m_mutex);
+    m_locked = false;
+    m_estimates.clear();
 }
 
 MetronomeSchedule::Placement MetronomeSchedule::placement(qint64 beat) const

@@ -16,8 +16,8 @@ namespace REDerur {
 //
 // Each mix() tells when its first sample will be heard; the earliest such
 // estimate over the last quarter second fixes where a moment falls in the
-// stream. That place is kept while the estimates stay near it, so beats land
-// a whole grid apart to the sample.
+// stream. That place is kept while the stream runs unbroken and the
+// estimates stay near it, so beats land a whole grid apart to the sample.
 class MetronomeSchedule
 {
 public:
@@ -51,6 +51,8 @@ public:
     // The output's side: fills count samples, the first of which is heard at
     // heardNs (an estimate: it may come late, never much early).
     void mix(qint16* out, int count, qint64 heardNs);
+    // The stream broke (it ran dry): where a moment falls in it is found anew.
+    void resync();
 
     // Where beat k of the grid went or will go; Silence for a beat the stream
     // passed before it could place it.
@@ -86,6 +88,7 @@ private:
     std::deque<Estimate> m_estimates;
     bool m_locked = false;
     qint64 m_anchor = 0;
+    qint64 m_firstHeard = 0;
     qint64 m_generated = 0; // samples mixed so far
     qint64 m_lastMixedBeat = 0;
     std::array<Placement, 16> m_placed; // by beat number modulo its size

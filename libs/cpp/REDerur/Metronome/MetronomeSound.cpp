@@ -10,6 +10,11 @@
 #include <algorithm>
 #include <chrono>
 
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 namespace REDerur {
 
 namespace {
@@ -18,8 +23,9 @@ constexpr int kRate = MetronomeSchedule::kRate;
 // The framework feeds the stream in periods of 20 ms and waits for a whole
 // period to be free, so the buffer holds at least three; the rest rides out
 // the output thread's own late wake-ups on a loaded machine. The beats do not
-// wait for it: they are mixed ahead onto their grid points.
-constexpr qint64 kBufferMs = 120;
+// wait for it: they are mixed ahead onto their grid points; a change of the
+// beats reaches the ones not yet mixed.
+constexpr qint64 kBufferMs = 200;
 constexpr qint64 kMaxWavBytes = 10 * 2 * 2 * 48000 + 4096;
 
 } // namespace
@@ -45,7 +51,7 @@ bool MetronomeSound::start()
         return isActive();
     m_thread.setObjectName(QStringLiteral("MetronomeSound"));
     moveToThread(&m_thread);
-    m_thread.start(QThread::TimeCriticalPriority);
+    m_thread.start();
     bool opened = false;
     QMetaObject::invokeMethod(this, "openOutput", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, opened));
     if (!opened)
@@ -69,6 +75,14 @@ bool MetronomeSound::isActive() const
 
 bool MetronomeSound::openOutput()
 {
+#ifdef Q_OS_LINUX
+    // A loaded machine may keep an ordinary thread from running for longer
+    // than the stream holds; where the system grants it, this one comes first.
+    // Without the right it stays as it is.
+    sched_param param = {};
+    param.sched_priority = sched_get_priority_min(SCHED_RR);
+    pthread_setschedparam(pthread_self(), SCHED_RR, &param);
+#endif
     const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
     if (device.isNull())
         return false;
@@ -87,7 +101,12 @@ bool MetronomeSound::openOutput()
     m_output = new QAudioOutput(device, format, this);
     m_output->setBufferSize(int(kRate * 2 * kBufferMs / 1000));
     connect(m_output, &QAudioOutput::stateChanged, this,
-            [this](QAudio::State state) { m_active = state != QAudio::StoppedState; });
+            [this](QAudio::State state) {
+                m_active = state != QAudio::StoppedState;
+                // Ran dry: the sound server starts the stream again later.
+                if (state == QAudio::IdleState && m_output->error() == QAudio::UnderrunError)
+                    m_schedule->resync();
+            });
     m_output->start(this);
     m_active = m_output->error() == QAudio::NoError && m_output->state() != QAudio::StoppedState;
     return m_active;
