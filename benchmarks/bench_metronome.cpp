@@ -275,8 +275,10 @@ Figures runMetronome(int tempo, int seconds, bool hold)
             continue;
         const double offset = double(nearest - heard) / 1e6;
         offsets.push_back(offset);
+        // Held: a hold began before the face could be painted and had not
+        // ended 20 ms before the sound.
         const bool held = std::any_of(holds.begin(), holds.end(), [&](const std::pair<qint64, qint64>& h) {
-            return heard >= h.first - 20000000 && heard <= h.second + 20000000;
+            return h.first <= heard + 30000000 && h.second >= heard - 20000000;
         });
         if (held)
             ++f.faceHeld;
@@ -375,8 +377,8 @@ int main(int argc, char** argv)
            "one, over the run; gaps: runs of 1 ms or more of digital silence inside a sound, and the\n"
            "longest; face med: from the sound's onset to the nearest repaint of the face, median;\n"
            "face p90 / max: the 90th percentile and the largest distance between the two, of the\n"
-           "beats not due during a hold; held: beats due\n"
-           "while the GUI thread was held (50 to 200 ms every second in the held runs). The first %d\n"
+           "beats not due during a hold; held: beats due while the GUI thread was held or from\n"
+           "30 ms before a hold (50 to 200 ms every second in the held runs). The first %d\n"
            "beats are left out. Goal: sd under 1 ms, max off under 2 ms, no drift, no gap, face\n"
            "within 20 ms of the sound.\n", kSettleBeats);
     return 0;

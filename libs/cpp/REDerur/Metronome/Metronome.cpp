@@ -28,6 +28,8 @@ constexpr qint64 kMs = 1000000;
 constexpr qint64 kAimLeadNs = 8 * kMs;
 constexpr qint64 kAimEarliestNs = 15 * kMs;
 constexpr qint64 kAimLatestNs = 1 * kMs;
+// Above this a repaint was held up, not slow.
+constexpr qint64 kMaxRepaintDelayNs = 20 * kMs;
 
 MetronomeSchedule::Sound soundOfFile(const QString& fileName)
 {
@@ -212,13 +214,14 @@ void Metronome::publishPattern()
     m_schedule.setPattern(m_beatNumber + 1, m_barPosition, m_controls->beatsCount(), m_audible);
 }
 
-// The face and the lamp of the beat change when the stream plays it.
+// The face and the lamp of the beat change when the stream plays it: they
+// are asked for the time a repaint takes before that.
 void Metronome::showWhenHeard()
 {
     if (m_showTimer.isActive())
         showBeat();
     const qint64 heardAt = m_streamed ? m_schedule.placement(m_beatNumber).heardAt : -1;
-    const qint64 wait = heardAt - now();
+    const qint64 wait = heardAt - m_repaintDelay - now();
     if (heardAt < 0 || wait < kMs / 2)
         showBeat();
     else
@@ -228,6 +231,7 @@ void Metronome::showWhenHeard()
 void Metronome::showBeat()
 {
     m_showTimer.stop();
+    m_shownAt = now();
     m_face = m_beatFace;
     if (m_beatLamp >= 0)
         m_beats->highlightBeat(std::exchange(m_beatLamp, -1));
@@ -355,6 +359,11 @@ QMMultiMedia::NativeAudioPlayer* Metronome::createPlayer(QObject* parent)
 void Metronome::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
+    if (m_shownAt > 0) {
+        const qint64 delay = std::clamp<qint64>(now() - m_shownAt, 0, kMaxRepaintDelayNs);
+        m_repaintDelay += (delay - m_repaintDelay) / 8;
+        m_shownAt = 0;
+    }
     QPainter painter(this);
     painter.setBrush(Qt::black);
     painter.setPen(Qt::NoPen);

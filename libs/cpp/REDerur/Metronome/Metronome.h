@@ -132,6 +132,9 @@ private:
     QPixmap m_beatFace;
     int m_beatLamp = -1;
     QTimer m_showTimer;
+    // When the last beat was shown, until its repaint; how long repaints take.
+    qint64 m_shownAt = 0;
+    qint64 m_repaintDelay = 0;
     // Restarts the beat timer at the moment that puts it back on the grid.
     QTimer m_aimTimer;
     bool m_aimTicks = false;
