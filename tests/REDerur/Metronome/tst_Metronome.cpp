@@ -5,6 +5,7 @@
 #include "REDerur/Metronome/MetronomeBeats.h"
 #include "REDerur/Metronome/MetronomeControls.h"
 #include "REDerur/Metronome/MetronomeMainPage.h"
+#include "REDerur/Metronome/MetronomeSound.h"
 #include "QMWidgets/PromoMenuBar.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QVBoxLayout>
 
 using QMMultiMedia::NativeAudioPlayer;
@@ -23,13 +25,49 @@ using REDerur::MetronomeControls;
 
 namespace {
 
-// Built with its timer stopped: the tests drive slotTick themselves.
+constexpr qint64 kMs = 1000000;
+constexpr qint64 kStart = 1000 * kMs;
+constexpr qint64 kInterval = 500 * kMs; // 120 bpm
+// How far ahead of the clock the hand-run stream reads.
+constexpr qint64 kLatency = 100 * kMs;
+constexpr int kBlock = 441; // 10 ms
+
+// Built with its timer stopped and its output stream replaced by one read by
+// hand, on a clock of its own: the tests drive the ticks, the clock and the
+// stream's reads themselves.
 struct Fixture
 {
-    Fixture()
+    explicit Fixture(bool streamRunning = true)
     {
         metronome.resize(400, 300);
+        metronome.detachOutput();
+        metronome.setClock([this] { return clock; });
+        metronome.slotTickIntervalChanged(120);
         metronome.timer()->stop();
+        if (streamRunning)
+            runStream(clock);
+    }
+
+    // Reads the stream until it has been read up to what is heard at untilNs.
+    void runStream(qint64 untilNs)
+    {
+        if (heard < 0)
+            heard = clock + kLatency;
+        while (heard <= untilNs) {
+            QVector<qint16> block(kBlock);
+            metronome.schedule()->mix(block.data(), kBlock, heard);
+            stream += block;
+            heard += 10 * kMs;
+        }
+    }
+
+    // The timer's tick of the next beat, on its grid point.
+    void tick()
+    {
+        ++beat;
+        clock = kStart + beat * kInterval;
+        runStream(clock + 50 * kMs);
+        metronome.slotTick();
     }
 
     QString faceName()
@@ -78,7 +116,7 @@ struct Fixture
 
     QStringList ticks(int times)
     {
-        return record(times, [this] { metronome.slotTick(); });
+        return record(times, [this] { tick(); });
     }
 
     void chooseBeats(int count)
@@ -95,6 +133,10 @@ struct Fixture
     }
 
     Metronome metronome;
+    qint64 clock = kStart;
+    qint64 heard = -1; // of the stream's next read
+    qint64 beat = 0;
+    QVector<qint16> stream;
 };
 
 QStringList words(const char* text)
@@ -151,6 +193,82 @@ private slots:
                 f.button(name.constData())->click();
         }
         QCOMPARE(f.ticks(expected.size()), expected);
+    }
+
+    // While the GUI thread is held past several beats the stream sounds them
+    // all, each at the sample of its grid point (the 4/4 course: bell on beat
+    // 5); the late ticks then report exactly the sounds that were mixed.
+    void heldGuiThreadLosesNoBeat()
+    {
+        Fixture f;
+        f.ticks(2);
+        f.clock += 5 * kInterval;
+        f.runStream(f.clock + 50 * kMs);
+
+        const QString dir = QMWidgets::App::instance()->resourcesDir();
+        const QVector<qint16> tick = REDerur::MetronomeSound::loadWav(dir + QStringLiteral("tick.wav"));
+        const QVector<qint16> bell = REDerur::MetronomeSound::loadWav(dir + QStringLiteral("bell.wav"));
+        QVERIFY(!tick.isEmpty() && !bell.isEmpty());
+        // The stream's sample 0 is heard kLatency after the start.
+        QVector<int> expected(f.stream.size());
+        for (int beat = 2; beat <= 7; ++beat) {
+            const QVector<qint16>& sound = beat == 5 ? bell : tick;
+            const qint64 at = (beat * kInterval - kLatency) * 44100 / 1000000000LL;
+            for (int i = 0; i < sound.size() && at + i < expected.size(); ++i)
+                expected[int(at + i)] += sound[i] * 50 / 100;
+        }
+        int wrong = 0;
+        for (int i = 0; i < expected.size(); ++i)
+            wrong += f.stream[i] != qint16(qBound(-32768, expected[i], 32767));
+        QCOMPARE(wrong, 0);
+
+        QCOMPARE(f.record(5, [&] { f.metronome.slotTick(); }),
+                 words("right 2 tick,left 3 tick,accent 0 bell,left 1 tick,right 2 tick"));
+    }
+
+    void faceWaitsForItsBeat_data()
+    {
+        QTest::addColumn<int>("earlyMs");
+        QTest::newRow("tick on its grid point") << 0;
+        QTest::newRow("tick 40 ms early") << 40;
+    }
+
+    // The face and the lamp change when the stream plays their beat, not
+    // when the tick comes.
+    void faceWaitsForItsBeat()
+    {
+        QFETCH(int, earlyMs);
+        Fixture f;
+        f.ticks(2);
+        f.clock = kStart + 3 * kInterval - earlyMs * kMs;
+        f.runStream(f.clock + kLatency);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QSignalSpy sounds(&f.metronome, &Metronome::soundStarted);
+        f.metronome.slotTick();
+        QCOMPARE(sounds.size(), 1);
+        QCOMPARE(f.metronome.schedule()->placement(3).heardAt, kStart + 3 * kInterval);
+        if (earlyMs > 0) {
+            QCOMPARE(f.faceName(), QStringLiteral("left"));
+            QCOMPARE(f.litLamp(), QStringLiteral("1"));
+        }
+        QTRY_COMPARE(f.faceName(), QStringLiteral("right"));
+        QCOMPARE(f.litLamp(), QStringLiteral("2"));
+        QVERIFY(elapsed.elapsed() >= earlyMs - 1);
+    }
+
+    // A beat the stream passed before it could place it (the stream started
+    // late) is not reported as sounding; its face shows at once.
+    void beatThatCannotBePlacedIsNotReported()
+    {
+        Fixture f(false);
+        f.chooseBeats(0);
+        f.heard = kStart + kInterval + 60 * kMs;
+        f.clock = kStart + kInterval;
+        f.runStream(f.clock + kLatency);
+        QCOMPARE(f.record(1, [&] { f.metronome.slotTick(); }), words("right - -"));
+        f.beat = 1;
+        QCOMPARE(f.ticks(1), words("left - tick"));
     }
 
     void visibleTickOffHidesTheLamps()

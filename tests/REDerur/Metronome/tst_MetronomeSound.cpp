@@ -1,11 +1,12 @@
 #include "TestMain.h"
 
+#include "REDerur/Metronome/MetronomeSchedule.h"
 #include "REDerur/Metronome/MetronomeSound.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
-#include <algorithm>
 
 using REDerur::MetronomeSound;
 
@@ -31,21 +32,6 @@ QByteArray wav(const QVector<qint16>& samples, int rate = kRate, int channels = 
     bytes.append("data");
     put32(quint32(data.size()));
     return bytes + data;
-}
-
-// Reads count samples from the stream as the output would.
-QVector<qint16> feed(MetronomeSound& sound, int count)
-{
-    QVector<qint16> samples(count);
-    const qint64 got = sound.read(reinterpret_cast<char*>(samples.data()), count * 2);
-    samples.resize(int(got / 2));
-    return samples;
-}
-
-int firstSound(const QVector<qint16>& samples)
-{
-    const auto it = std::find_if(samples.begin(), samples.end(), [](qint16 s) { return s != 0; });
-    return it == samples.end() ? -1 : int(it - samples.begin());
 }
 
 } // namespace
@@ -86,49 +72,41 @@ private slots:
         QCOMPARE(MetronomeSound::decodeWav(bytes, kRate), expected);
     }
 
-    // A sound lands at the stream sample that the stream asks for the given
-    // moment plus the scheduling delay later; one given too late sounds at
-    // the next sample handed out; sounds overlap.
-    void placesSoundsOnTheStreamsClock()
+    void loadWav()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("click.wav"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(wav({10000, 10000, 10000, 10000}));
+        file.write(wav({10000, -10000}));
         file.close();
+        QCOMPARE(MetronomeSound::loadWav(path), (QVector<qint16>{10000, -10000}));
+        QVERIFY(MetronomeSound::loadWav(dir.filePath(QStringLiteral("missing.wav"))).isEmpty());
+    }
 
-        MetronomeSound sound;
-        QVERIFY(sound.load(path));
-        QVERIFY(!sound.load(dir.filePath(QStringLiteral("missing.wav"))));
-        QVERIFY(sound.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-
-        // 441 samples asked for at t: sample 0 stands for t - 10 ms.
-        feed(sound, 441);
-        const qint64 t = MetronomeSound::now();
-        sound.play(path, t);
-        const QVector<qint16> next = feed(sound, 4000);
-        const int at = firstSound(next) + 441;
-        // 40 ms later than t, and t is 10 ms after sample 0.
-        QVERIFY2(qAbs(at - 2205) <= 3, qPrintable(QString::number(at)));
-        QCOMPARE(next.mid(at - 441, 4), QVector<qint16>(4, 5000));
-
-        // Moments 100 ms apart land 4410 samples apart, whatever the feeds
-        // in between told.
-        const qint64 later = MetronomeSound::now() + 50000000LL;
-        sound.play(path, later);
-        feed(sound, 300);
-        sound.play(path, later + 100000000LL);
-        const QVector<qint16> pair = feed(sound, 16000);
-        const int first = firstSound(pair);
-        const int second = firstSound(pair.mid(first + 4)) + first + 4;
-        QVERIFY(first >= 0 && second > first + 4);
-        QCOMPARE(second - first, 4410);
-
-        sound.play(path, t - 1000000000LL);
-        sound.play(path, t - 1000000000LL);
-        const QVector<qint16> late = feed(sound, 10);
-        QCOMPARE(late.mid(0, 5), (QVector<qint16>{10000, 10000, 10000, 10000, 0}));
+    // The stream pulls its beats in its own thread: a GUI thread that sleeps
+    // through them loses none.
+    void mixesWhileTheGuiThreadIsHeld()
+    {
+        REDerur::MetronomeSchedule schedule;
+        schedule.setSamples(REDerur::MetronomeSchedule::Tick, QVector<qint16>(400, 8000));
+        MetronomeSound sound(&schedule);
+        if (!sound.start())
+            QSKIP("no audio output");
+        QVERIFY(sound.isActive());
+        QVERIFY(sound.thread() != thread());
+        schedule.setGrid(MetronomeSound::now(), 150 * 1000000LL);
+        schedule.setPattern(1, 0, 0, true);
+        // No event of this thread runs while it sleeps.
+        QThread::msleep(900);
+        for (int beat = 1; beat <= 3; ++beat) {
+            const REDerur::MetronomeSchedule::Placement placed = schedule.placement(beat);
+            QCOMPARE(placed.sound, REDerur::MetronomeSchedule::Tick);
+            QVERIFY(placed.heardAt > 0);
+        }
+        sound.stop();
+        QVERIFY(!sound.isActive());
+        QCOMPARE(sound.thread(), thread());
     }
 };
 

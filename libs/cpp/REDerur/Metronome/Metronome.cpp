@@ -18,9 +18,25 @@
 namespace REDerur {
 
 namespace {
+
 const QString kTick = QStringLiteral("tick.wav");
 const QString kBell = QStringLiteral("bell.wav");
+constexpr qint64 kMs = 1000000;
+// The timer is aimed a little ahead of each grid point: a tick that comes
+// early costs nothing (the face waits for its sound), one that comes late
+// shows the face late. It is re-aimed once its deadline leaves the window.
+constexpr qint64 kAimLeadNs = 8 * kMs;
+constexpr qint64 kAimEarliestNs = 15 * kMs;
+constexpr qint64 kAimLatestNs = 1 * kMs;
+// Above this a repaint was held up, not slow.
+constexpr qint64 kMaxRepaintDelayNs = 20 * kMs;
+
+MetronomeSchedule::Sound soundOfFile(const QString& fileName)
+{
+    return fileName == kBell ? MetronomeSchedule::Bell : MetronomeSchedule::Tick;
 }
+
+} // namespace
 
 Metronome::Metronome(QWidget* parent)
     : QFrame(parent)
@@ -42,12 +58,29 @@ Metronome::Metronome(QWidget* parent)
     connect(m_controls, &MetronomeControls::audibleTickChanged, this, &Metronome::slotAudibleTickChanged);
     connect(m_controls, &MetronomeControls::intervalChanged, this, &Metronome::slotTickIntervalChanged);
     connect(&m_timer, &QTimer::timeout, this, &Metronome::slotTick);
+    // The stream's thread sounds the coming beats from the bar they are in.
+    connect(m_controls, &MetronomeControls::beatsCountChanged, this, [this] { publishPattern(); });
+
+    m_showTimer.setSingleShot(true);
+    m_showTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_showTimer, &QTimer::timeout, this, &Metronome::showBeat);
+    m_aimTimer.setSingleShot(true);
+    m_aimTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_aimTimer, &QTimer::timeout, this, [this] {
+        m_timer.start();
+        if (m_aimTicks)
+            slotTick();
+    });
 
     // A coarse timer may fire up to 5 % of the interval off its deadline.
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setSingleShot(false);
-    m_sound = new MetronomeSound(this);
-    m_sound->start();
+    for (const QString& sound : {kTick, kBell})
+        m_schedule.setSamples(soundOfFile(sound), MetronomeSound::loadWav(m_soundDir + sound));
+    m_sound = new MetronomeSound(&m_schedule);
+    m_streamed = m_sound->start();
+    if (!m_streamed)
+        delete std::exchange(m_sound, nullptr);
     for (const QString& sound : {kTick, kBell}) {
         if (!isStreamed(sound))
             prepareSound(sound);
@@ -79,8 +112,7 @@ Metronome::Metronome(QWidget* parent)
 }
 
 // Players still sounding delete themselves; the prepared ones are children.
-// The output stream goes first, while the widget is whole: closing it runs
-// the event loop.
+// The output stream and its thread end before the schedule they read.
 Metronome::~Metronome()
 {
     m_timer.stop();
@@ -110,31 +142,117 @@ QPixmap Metronome::currentFace() const
 void Metronome::useMediaPlayers()
 {
     delete std::exchange(m_sound, nullptr);
+    m_streamed = false;
     for (const QString& sound : {kTick, kBell}) {
         if (!m_preparedPlayers.value(sound))
             prepareSound(sound);
     }
 }
 
+void Metronome::detachOutput()
+{
+    delete std::exchange(m_sound, nullptr);
+    m_streamed = true;
+}
+
+MetronomeSchedule* Metronome::schedule()
+{
+    return &m_schedule;
+}
+
+void Metronome::setClock(const std::function<qint64()>& clock)
+{
+    m_clock = clock;
+}
+
+qint64 Metronome::now() const
+{
+    return m_clock ? m_clock() : MetronomeSound::now();
+}
+
+// The timer keeps the whole milliseconds; the grid has the exact interval.
 void Metronome::slotTickIntervalChanged(int bpm)
 {
     if (bpm <= 0)
         return;
+    m_aimTimer.stop();
     m_timer.stop();
     m_timer.setInterval(60000 / bpm);
     m_timer.start();
-    m_gridStart = MetronomeSound::now();
+    m_beatNumber = 0;
+    m_schedule.setGrid(now(), 60000 * kMs / bpm);
+    publishPattern();
 }
 
 void Metronome::slotTick()
 {
-    // The grid point nearest to now: the timer aims at it, the sound keeps it.
-    const qint64 interval = m_timer.interval() * 1000000LL;
-    const qint64 beats = std::max<qint64>(1, (MetronomeSound::now() - m_gridStart + interval / 2) / interval);
-    m_beatTime = m_gridStart + beats * interval;
+    const bool timed = m_timer.isActive();
+    if (timed) {
+        m_aimTimer.stop();
+        // A GUI thread held past whole beats gets one tick for them: the
+        // beats it missed are counted, so face and sound stay on one beat.
+        const qint64 due = (now() - m_schedule.gridTime(0)) / std::max<qint64>(1, m_schedule.gridTime(1) - m_schedule.gridTime(0));
+        while (m_beatNumber + 1 < due)
+            advance();
+    }
+    advance();
+    showWhenHeard();
+    if (timed)
+        aimTimer();
+}
+
+void Metronome::advance()
+{
+    ++m_beatNumber;
     beat(true);
-    update();
     ++m_tickCount;
+    publishPattern();
+}
+
+void Metronome::publishPattern()
+{
+    m_schedule.setPattern(m_beatNumber + 1, m_barPosition, m_controls->beatsCount(), m_audible);
+}
+
+// The face and the lamp of the beat change when the stream plays it: they
+// are asked for the time a repaint takes before that.
+void Metronome::showWhenHeard()
+{
+    if (m_showTimer.isActive())
+        showBeat();
+    const qint64 heardAt = m_streamed ? m_schedule.placement(m_beatNumber).heardAt : -1;
+    const qint64 wait = heardAt - m_repaintDelay - now();
+    if (heardAt < 0 || wait < kMs / 2)
+        showBeat();
+    else
+        m_showTimer.start(int((wait + kMs / 2) / kMs));
+}
+
+void Metronome::showBeat()
+{
+    m_showTimer.stop();
+    m_shownAt = now();
+    m_face = m_beatFace;
+    if (m_beatLamp >= 0)
+        m_beats->highlightBeat(std::exchange(m_beatLamp, -1));
+    update();
+}
+
+// Restarts the timer so that its next deadline falls just ahead of the next
+// grid point: at the moment a whole interval before that when it is still to
+// come, else right then, with the tick the restart passes over.
+void Metronome::aimTimer()
+{
+    const qint64 at = now();
+    const qint64 next = m_schedule.gridTime(m_beatNumber + 1);
+    const qint64 deadline = at + qint64(m_timer.remainingTime()) * kMs;
+    if (deadline >= next - kAimEarliestNs && deadline <= next - kAimLatestNs)
+        return;
+    const qint64 target = next - kAimLeadNs;
+    const qint64 restart = target - qint64(m_timer.interval()) * kMs;
+    m_aimTicks = restart <= at;
+    const qint64 wait = m_aimTicks ? target - at : restart - at;
+    m_aimTimer.start(int(std::max<qint64>(0, wait) / kMs));
 }
 
 void Metronome::slotVisibleTickChanged(bool on)
@@ -142,14 +260,16 @@ void Metronome::slotVisibleTickChanged(bool on)
     m_visible = !on;
     m_beats->setVisible(m_visible);
     beat(false);
-    update();
+    publishPattern();
+    showBeat();
 }
 
 void Metronome::slotAudibleTickChanged(bool on)
 {
     m_audible = !on;
     beat(false);
-    update();
+    publishPattern();
+    showBeat();
 }
 
 void Metronome::beat(bool advance)
@@ -162,13 +282,13 @@ void Metronome::beat(bool advance)
     if (m_barPosition >= n) {
         m_barPosition = 0;
         if (m_visible)
-            m_face = m_audible ? beatPixmap() : muteBeatPixmap();
+            m_beatFace = m_audible ? beatPixmap() : muteBeatPixmap();
         else
-            m_face = m_audible ? eyesClosedPixmap() : eyesClosedMutePixmap();
+            m_beatFace = m_audible ? eyesClosedPixmap() : eyesClosedMutePixmap();
         if (advance && m_audible)
             playSound(kBell);
     }
-    m_beats->highlightBeat(m_barPosition);
+    m_beatLamp = m_barPosition;
     if (m_barPosition != 0)
         tick(advance);
     if (advance)
@@ -179,29 +299,30 @@ void Metronome::tick(bool advance)
 {
     const bool even = m_tickCount % 2 == 0;
     if (!m_visible)
-        m_face = m_audible ? eyesClosedPixmap() : eyesClosedMutePixmap();
+        m_beatFace = m_audible ? eyesClosedPixmap() : eyesClosedMutePixmap();
     else if (m_audible)
-        m_face = even ? eyesRightPixmap() : baseEyesLeftPixmap();
+        m_beatFace = even ? eyesRightPixmap() : baseEyesLeftPixmap();
     else
-        m_face = even ? muteEyesRightPixmap() : muteEyesLeftPixmap();
+        m_beatFace = even ? muteEyesRightPixmap() : muteEyesLeftPixmap();
     if (advance && m_audible)
         playSound(kTick);
 }
 
 bool Metronome::isStreamed(const QString& fileName)
 {
-    return m_sound && m_sound->isActive() && m_sound->load(m_soundDir + fileName);
+    return m_streamed && m_schedule.hasSamples(soundOfFile(fileName));
 }
 
-// Mixes the sound into the output stream at the beat's grid point; else
-// starts its prepared player (or a new one when its file could not be
-// loaded) and prepares the next, off the beat's critical path.
+// The stream's thread has mixed the sound onto the beat's grid point, or will:
+// it is reported when the schedule holds it there. Else the sound's prepared
+// player starts (or a new one when its file could not be loaded) and the next
+// is prepared, off the beat's critical path.
 void Metronome::playSound(const QString& fileName)
 {
     const QString path = m_soundDir + fileName;
     if (isStreamed(fileName)) {
-        m_sound->play(path, m_beatTime);
-        emit soundStarted(path, nullptr);
+        if (m_schedule.placement(m_beatNumber).sound == soundOfFile(fileName))
+            emit soundStarted(path, nullptr);
         return;
     }
     QMMultiMedia::NativeAudioPlayer* player = m_preparedPlayers.take(fileName);
@@ -238,6 +359,11 @@ QMMultiMedia::NativeAudioPlayer* Metronome::createPlayer(QObject* parent)
 void Metronome::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
+    if (m_shownAt > 0) {
+        const qint64 delay = std::clamp<qint64>(now() - m_shownAt, 0, kMaxRepaintDelayNs);
+        m_repaintDelay += (delay - m_repaintDelay) / 8;
+        m_shownAt = 0;
+    }
     QPainter painter(this);
     painter.setBrush(Qt::black);
     painter.setPen(Qt::NoPen);

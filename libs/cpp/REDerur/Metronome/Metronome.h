@@ -7,6 +7,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
+#include "MetronomeSchedule.h"
+
 namespace QMMultiMedia {
 class NativeAudioPlayer;
 }
@@ -22,14 +26,16 @@ class MetronomeSound;
 // construction on: "bell.wav" on the first beat of a bar, "tick.wav" on the
 // others, every 60000 / tempo ms.
 //
-// The beat timer is a precise repeating timer: its deadlines lie on the grid
-// of its start on the monotonic clock (each one the interval after the one
-// before, not after the moment the slot ran), so late wake-ups do not add up.
-// The sounds go into one open output stream at the sample that plays a fixed
-// delay after the beat's grid point, so neither a late slot nor the start of
-// a player moves them. Without an output stream, or for a file it cannot
-// read, each sound has a media player of its own, created and loaded after
-// the beat before, so that a beat only starts a player that is ready.
+// The beats lie on a grid of the exact interval (60 / tempo s) from the
+// tempo's setting on the monotonic clock. The sounds are mixed onto that grid
+// by the output stream's own thread (MetronomeSchedule, MetronomeSound), which
+// knows the coming beats' sounds ahead, so a busy GUI thread delays no sound.
+// The beat timer keeps its whole-millisecond interval; it is re-aimed at the
+// grid whenever it has wandered off it, and each beat's face and lamp are
+// shown when the stream plays that beat. Without an output stream, or for a
+// file it cannot read, each sound has a media player of its own, created and
+// loaded after the beat before, so that a beat only starts a player that is
+// ready.
 class Metronome : public QFrame
 {
     Q_OBJECT
@@ -46,6 +52,12 @@ public:
     // Plays every sound through a media player of its own, as when no output
     // stream can be opened.
     void useMediaPlayers();
+    // Closes the output stream but keeps the sounds on the schedule, which
+    // the test then mixes itself.
+    void detachOutput();
+    MetronomeSchedule* schedule();
+    // The monotonic clock in ns that the grid and the faces follow.
+    void setClock(const std::function<qint64()>& clock);
 
     // The face pictures, loaded and scaled to the widget on first use.
     QPixmap baseEyesLeftPixmap();
@@ -60,7 +72,8 @@ public:
 signals:
     // Test seam: sent for every sound started, with its path and its player,
     // which deletes itself once the sound has ended or failed; no player for
-    // a sound mixed into the output stream.
+    // a sound of the output stream, sent only when the stream holds it on its
+    // beat.
     void soundStarted(const QString& path, QMMultiMedia::NativeAudioPlayer* player);
 
 public slots:
@@ -78,6 +91,12 @@ protected:
 private:
     void beat(bool advance);
     void tick(bool advance);
+    void advance();
+    void publishPattern();
+    void showWhenHeard();
+    void showBeat();
+    void aimTimer();
+    qint64 now() const;
     void playSound(const QString& fileName);
     bool isStreamed(const QString& fileName);
     void prepareSound(const QString& fileName);
@@ -103,11 +122,22 @@ private:
     bool m_audible = true;
     int m_barPosition = 0;
     QString m_soundDir;
+    MetronomeSchedule m_schedule;
     MetronomeSound* m_sound = nullptr;
-    // The timer's start and the grid point of the beat being played, in ns
-    // on the monotonic clock.
-    qint64 m_gridStart = 0;
-    qint64 m_beatTime = 0;
+    bool m_streamed = false;
+    std::function<qint64()> m_clock;
+    // The beat of the grid the last tick stood for, from 1.
+    qint64 m_beatNumber = 0;
+    // The face and lamp of the last beat, shown once the beat is heard.
+    QPixmap m_beatFace;
+    int m_beatLamp = -1;
+    QTimer m_showTimer;
+    // When the last beat was shown, until its repaint; how long repaints take.
+    qint64 m_shownAt = 0;
+    qint64 m_repaintDelay = 0;
+    // Restarts the beat timer at the moment that puts it back on the grid.
+    QTimer m_aimTimer;
+    bool m_aimTicks = false;
     // The next player of each sound, its file loaded; owned until played.
     QMap<QString, QPointer<QMMultiMedia::NativeAudioPlayer>> m_preparedPlayers;
 };

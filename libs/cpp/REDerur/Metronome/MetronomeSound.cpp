@@ -1,49 +1,43 @@
 #include "MetronomeSound.h"
 
+#include "MetronomeSchedule.h"
+
 #include <QAudioDeviceInfo>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
+
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 namespace REDerur {
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = MetronomeSchedule::kRate;
 // The framework feeds the stream in periods of 20 ms and waits for a whole
-// period to be free, so the buffer holds at least three; a fourth rides out
-// short stalls of the GUI thread. It is also most of the delay from a beat
-// to its sound.
-constexpr qint64 kBufferMs = 80;
-// From the moment a sound is given to the stream sample it starts at, on top
-// of the buffer: more than a beat's slot comes late and than the sound server
-// grows the stream's buffer by under load, so that the sample has not been
-// handed out yet.
-constexpr qint64 kScheduleNs = 40 * 1000000LL;
-// How far back the earliest feed is looked for: long enough to hold a feed
-// that came right after the stream asked.
-constexpr qint64 kAnchorWindowNs = 250 * 1000000LL;
-// How far the stream and the clock may part before the sounds follow the
-// stream: further than the feeds' own scatter under load.
-constexpr qint64 kRelockNs = 12 * 1000000LL;
+// period to be free, so the buffer holds at least three; the rest rides out
+// the output thread's own late wake-ups on a loaded machine. The beats do not
+// wait for it: they are mixed ahead onto their grid points; a change of the
+// beats reaches the ones not yet mixed.
+constexpr qint64 kBufferMs = 200;
 constexpr qint64 kMaxWavBytes = 10 * 2 * 2 * 48000 + 4096;
-// The level of a media player at its initial volume of 50.
-constexpr int kGainPercent = 50;
 
 } // namespace
 
-MetronomeSound::MetronomeSound(QObject* parent)
-    : QIODevice(parent)
+MetronomeSound::MetronomeSound(MetronomeSchedule* schedule)
+    : m_schedule(schedule)
 {
 }
 
 MetronomeSound::~MetronomeSound()
 {
-    if (m_output)
-        m_output->stop();
+    stop();
 }
 
 qint64 MetronomeSound::now()
@@ -53,8 +47,42 @@ qint64 MetronomeSound::now()
 
 bool MetronomeSound::start()
 {
-    if (m_output)
+    if (m_thread.isRunning())
         return isActive();
+    m_thread.setObjectName(QStringLiteral("MetronomeSound"));
+    moveToThread(&m_thread);
+    m_thread.start();
+    bool opened = false;
+    QMetaObject::invokeMethod(this, "openOutput", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, opened));
+    if (!opened)
+        stop();
+    return opened;
+}
+
+void MetronomeSound::stop()
+{
+    if (!m_thread.isRunning())
+        return;
+    QMetaObject::invokeMethod(this, "closeOutput", Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+bool MetronomeSound::isActive() const
+{
+    return m_active;
+}
+
+bool MetronomeSound::openOutput()
+{
+#ifdef Q_OS_LINUX
+    // A loaded machine may keep an ordinary thread from running for longer
+    // than the stream holds; where the system grants it, this one comes first.
+    // Without the right it stays as it is.
+    sched_param param = {};
+    param.sched_priority = sched_get_priority_min(SCHED_RR);
+    pthread_setschedparam(pthread_self(), SCHED_RR, &param);
+#endif
     const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
     if (device.isNull())
         return false;
@@ -67,75 +95,45 @@ bool MetronomeSound::start()
     format.setSampleType(QAudioFormat::SignedInt);
     if (!device.isFormatSupported(format))
         return false;
-    // Unbuffered: every read of the stream reaches readData, so each feed
-    // tells the moment its samples are asked for.
+    // Unbuffered: every read of the stream reaches readData, so each read
+    // knows what the stream holds.
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     m_output = new QAudioOutput(device, format, this);
     m_output->setBufferSize(int(kRate * 2 * kBufferMs / 1000));
+    connect(m_output, &QAudioOutput::stateChanged, this,
+            [this](QAudio::State state) {
+                m_active = state != QAudio::StoppedState;
+                // Ran dry: the sound server starts the stream again later.
+                if (state == QAudio::IdleState && m_output->error() == QAudio::UnderrunError)
+                    m_schedule->resync();
+            });
     m_output->start(this);
-    return isActive();
+    m_active = m_output->error() == QAudio::NoError && m_output->state() != QAudio::StoppedState;
+    return m_active;
 }
 
-bool MetronomeSound::isActive() const
+// Hands the device back to the GUI thread, which deletes it.
+void MetronomeSound::closeOutput()
 {
-    return m_output && m_output->error() == QAudio::NoError && m_output->state() != QAudio::StoppedState;
-}
-
-bool MetronomeSound::load(const QString& path)
-{
-    if (m_sounds.contains(path))
-        return !m_sounds.value(path).isEmpty();
-    QFile file(path);
-    QVector<qint16> samples;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxWavBytes)
-        samples = decodeWav(file.readAll(), kRate);
-    m_sounds.insert(path, samples);
-    return !samples.isEmpty();
-}
-
-void MetronomeSound::play(const QString& path, qint64 atNs)
-{
-    const QVector<qint16> samples = m_sounds.value(path);
-    if (samples.isEmpty() || m_feeds.empty())
-        return;
-    qint64 anchor = m_feeds.front().anchor;
-    for (const Feed& feed : m_feeds)
-        anchor = std::min(anchor, feed.anchor);
-    // Moments a whole number of beats apart stay the same number of samples
-    // apart until the stream has truly moved against the clock.
-    if (!m_locked || std::abs(anchor - m_lockedAnchor) > kRelockNs) {
-        m_lockedAnchor = anchor;
-        m_locked = true;
+    m_active = false;
+    if (m_output) {
+        m_output->stop();
+        delete m_output;
+        m_output = nullptr;
     }
-    const qint64 start = (atNs + kScheduleNs - m_lockedAnchor) * kRate / 1000000000LL;
-    m_voices.append({samples, std::max(start, m_generated)});
+    close();
+    moveToThread(QCoreApplication::instance()->thread());
 }
 
 qint64 MetronomeSound::readData(char* data, qint64 maxSize)
 {
-    const qint64 count = maxSize / 2;
+    const qint64 count = std::min<qint64>(maxSize / 2, kRate);
     if (count <= 0)
         return 0;
-    auto* out = reinterpret_cast<qint16*>(data);
-    std::fill(out, out + count, qint16(0));
-    const qint64 from = m_generated;
-    const qint64 to = from + count;
-    for (auto voice = m_voices.begin(); voice != m_voices.end();) {
-        const qint64 end = voice->start + voice->samples.size();
-        for (qint64 i = std::max(from, voice->start); i < std::min(to, end); ++i) {
-            const int mixed = out[i - from] + voice->samples[int(i - voice->start)] * kGainPercent / 100;
-            out[i - from] = qint16(std::clamp(mixed, -32768, 32767));
-        }
-        voice = end <= to ? m_voices.erase(voice) : voice + 1;
-    }
-    m_generated = to;
-
-    // The samples up to `to` are asked for now: sample 0 would have been
-    // asked for this long before.
-    const qint64 at = now();
-    m_feeds.push_back({at, at - to * 1000000000LL / kRate});
-    while (m_feeds.size() > 1 && m_feeds.front().at < at - kAnchorWindowNs)
-        m_feeds.pop_front();
+    // What the stream holds is played before these samples.
+    const qint64 held = m_output ? std::max(0, m_output->bufferSize() - m_output->bytesFree()) / 2 : 0;
+    const qint64 heard = now() + held * 1000000000LL / kRate;
+    m_schedule->mix(reinterpret_cast<qint16*>(data), int(count), heard);
     return count * 2;
 }
 
@@ -154,6 +152,14 @@ qint64 MetronomeSound::bytesAvailable() const
 bool MetronomeSound::isSequential() const
 {
     return true;
+}
+
+QVector<qint16> MetronomeSound::loadWav(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxWavBytes)
+        return {};
+    return decodeWav(file.read(kMaxWavBytes), kRate);
 }
 
 QVector<qint16> MetronomeSound::decodeWav(const QByteArray& bytes, int rate)

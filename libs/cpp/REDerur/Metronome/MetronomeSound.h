@@ -1,53 +1,44 @@
 #pragma once
 
-#include <QHash>
 #include <QIODevice>
-#include <QList>
 #include <QString>
+#include <QThread>
 #include <QVector>
 
-#include <deque>
+#include <atomic>
 
 class QAudioOutput;
 
 namespace REDerur {
 
+class MetronomeSchedule;
+
 // The metronome's sound output: one audio stream, open while the metronome
-// lives, into which every sound is mixed at the stream sample that plays a
-// fixed delay after the moment it is given. A new stream per sound (a media
-// player each) starts anywhere from 5 to 30 ms after it is told to; an open
-// stream plays each of its samples at a steady time, so the beats keep their
-// grid to the sample.
-//
-// The stream is fed on the GUI thread; each feed tells which sample the
-// stream asks for at which moment on the monotonic clock, and the earliest
-// such moment over the last quarter second fixes where a given moment falls
-// in the stream. That place is kept while the estimate stays near it, so
-// sounds given a whole number of beats apart land exactly that many samples
-// apart. Sounds overlap: one still sounding is never cut off by the next.
+// lives, that pulls its samples from the schedule. The stream and its mixing
+// run in a thread of their own, so a busy GUI thread neither empties the
+// stream nor moves a beat. Each read tells the schedule when its first sample
+// will be heard: now, plus what the stream holds that has not been played.
 class MetronomeSound : public QIODevice
 {
     Q_OBJECT
 
 public:
-    explicit MetronomeSound(QObject* parent = nullptr);
+    // Created without a parent: it moves to the output's thread while open.
+    explicit MetronomeSound(MetronomeSchedule* schedule);
     ~MetronomeSound() override;
 
     // Opens the stream on the default output; false when there is none.
     bool start();
+    // Closes the stream and ends its thread.
+    void stop();
     bool isActive() const;
 
-    // Loads a 16-bit PCM WAV file (at most 10 s) once; false when the file is
-    // missing or is not such a file.
-    bool load(const QString& path);
-    // Mixes the loaded sound of path in at the moment atNs (monotonic clock,
-    // ns) plus the output's delay, or as soon as possible when that moment
-    // has passed.
-    void play(const QString& path, qint64 atNs);
-
-    // The monotonic clock in ns, the one play() takes.
+    // The monotonic clock in ns, the one the schedule takes.
     static qint64 now();
 
+    // The samples of a 16-bit PCM WAV file of at most 10 s at the stream's
+    // rate; empty when the file is missing or is no such file.
+    static QVector<qint16> loadWav(const QString& path);
     // 16-bit mono samples at rate of a WAV file's bytes; empty when they are
     // no 16-bit PCM WAV of 1 or 2 channels.
     static QVector<qint16> decodeWav(const QByteArray& bytes, int rate);
@@ -59,22 +50,14 @@ protected:
     bool isSequential() const override;
 
 private:
-    struct Voice {
-        QVector<qint16> samples;
-        qint64 start; // stream sample index
-    };
-    struct Feed {
-        qint64 at;     // ns
-        qint64 anchor; // ns at which stream sample 0 would be asked for
-    };
+    // Run in the output's thread.
+    Q_INVOKABLE bool openOutput();
+    Q_INVOKABLE void closeOutput();
 
+    MetronomeSchedule* m_schedule;
+    QThread m_thread;
     QAudioOutput* m_output = nullptr;
-    QHash<QString, QVector<qint16>> m_sounds;
-    QList<Voice> m_voices;
-    std::deque<Feed> m_feeds;
-    qint64 m_generated = 0; // samples handed to the stream
-    bool m_locked = false;
-    qint64 m_lockedAnchor = 0;
+    std::atomic<bool> m_active{false};
 };
 
 } // namespace REDerur
