@@ -3,13 +3,13 @@
 #include "HelpDialog.h"
 #include "TranslationsManager.h"
 #include "_CssEditor/CssEditor.h"
+#include "MTools/FileWriter.h"
 
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -270,14 +270,7 @@ bool App::copyFileIfMissing(const QString& source, const QString& folder, const 
         return false;
 
     // Written through a temporary file so that a failed copy leaves no partial target.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return MTools::FileWriter::write(target, bytes);
 }
 
 bool App::copyToDataDir(const QString& source, const QString& name)

@@ -3,6 +3,7 @@
 #include "NoteEditWidget.h"
 #include "NoteEditorPictures.h"
 #include "MGraphX/ImageEffects.h"
+#include "MTools/FileWriter.h"
 #include "QMWidgets/App.h"
 #include "QMWidgets/FileDialog.h"
 #include "QMWidgets/MMessageBox.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -172,17 +172,17 @@ void ImageNoteWorkArea::slotSave()
         return;
 
     // The picture and its layer only, never the note text box or other children.
-    QSaveFile file(fileName);
-    const bool saved = file.open(QIODevice::WriteOnly) && resultPixmap().save(&file, "PNG") && file.commit();
+    const QPixmap picture = resultPixmap();
+    QString error;
+    const bool saved = MTools::FileWriter::write(
+        fileName, [&picture](QIODevice* device) { return picture.save(device, "PNG"); }, &error);
     app->setSaveDir(fileName);
     if (saved) {
         m_changed = false;
         return;
     }
-    file.cancelWriting();
     MMessageBox::critical(this, tr("Save Picture"),
-        tr("The picture could not be saved to \"%1\".\n%2")
-            .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        tr("The picture could not be saved to \"%1\".\n%2").arg(QDir::toNativeSeparators(fileName), error));
 }
 
 void ImageNoteWorkArea::slotUndo()

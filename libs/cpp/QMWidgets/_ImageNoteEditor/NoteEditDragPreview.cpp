@@ -1,6 +1,7 @@
 #include "NoteEditDragPreview.h"
 
 #include "NoteEditorPictures.h"
+#include "MTools/FileWriter.h"
 #include "QMWidgets/App.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace QMWidgets {
@@ -68,10 +68,8 @@ QString NoteEditDragPreview::exportPicture() const
     for (int n = 0; n < 32; ++n) {
         const QString name = folder + QStringLiteral("CropAndNoteDrag")
             + (n == 0 ? QString() : QString::number(n)) + QStringLiteral(".png");
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly))
-            continue;
-        if (m_pixmap.save(&file, "PNG") && file.commit())
+        const QPixmap& picture = m_pixmap;
+        if (MTools::FileWriter::write(name, [&picture](QIODevice* device) { return picture.save(device, "PNG"); }))
             return name;
     }
     return QString();
