@@ -1,6 +1,7 @@
 #include "ScreenCropper.h"
 
 #include "WidgetStyle.h"
+#include "MTools/FileWriter.h"
 #include "Os/Os.h"
 
 #include <QAction>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -158,13 +158,18 @@ void ScreenCropper::slotClose()
 void ScreenCropper::slotSave()
 {
     const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
-    const QString path = m_saveFolder + QStringLiteral("/ScreenShot_")
-        + now.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) + QStringLiteral(".png");
+    const QString stem = m_saveFolder + QStringLiteral("/ScreenShot_") + now.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    // Names go by the second: a second crop within it gets a number, not the first one's file.
+    QString path = stem + QStringLiteral(".png");
+    for (int n = 2; QFileInfo::exists(path) && n < 10000; ++n)
+        path = stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".png");
     // saved() only once the picture is on disk.
-    QSaveFile file(path);
-    if (m_cropResult.isNull() || !file.open(QIODevice::WriteOnly) || !m_cropResult.save(&file, "PNG")
-        || !file.commit()) {
-        const QString reason = m_cropResult.isNull() ? tr("there is no cropped picture") : file.errorString();
+    const QPixmap& picture = m_cropResult;
+    QString error;
+    if (m_cropResult.isNull()
+        || !MTools::FileWriter::write(path, [&picture](QIODevice* device) { return picture.save(device, "PNG"); },
+            &error)) {
+        const QString reason = m_cropResult.isNull() ? tr("there is no cropped picture") : error;
         const QString message = tr("Could not save the picture %1: %2").arg(QDir::toNativeSeparators(path), reason);
         qWarning("%s", qPrintable(message));
         emit saveFailed(message);
