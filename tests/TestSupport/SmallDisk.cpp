@@ -40,16 +40,17 @@ QString fillerName(const QString& folder)
 
 } // namespace
 
-SmallDisk::SmallDisk(qint64 size)
+SmallDisk::SmallDisk(qint64 size, const QString& folder)
+    : m_path(folder.isEmpty() ? m_ownFolder.path() : folder)
 {
-    if (!m_mountPoint.isValid()) {
+    if (m_path.isEmpty()) {
         m_reason = QStringLiteral("no temporary folder");
         return;
     }
     if (!enterPrivateNamespace(&m_reason))
         return;
     const QByteArray options = "size=" + QByteArray::number(size) + ",mode=0755";
-    m_mounted = ::mount("tmpfs", QFile::encodeName(m_mountPoint.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+    m_mounted = ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
                     options.constData())
         == 0;
     if (!m_mounted)
@@ -59,7 +60,7 @@ SmallDisk::SmallDisk(qint64 size)
 SmallDisk::~SmallDisk()
 {
     if (m_mounted)
-        ::umount2(QFile::encodeName(m_mountPoint.path()).constData(), MNT_DETACH);
+        ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
 }
 
 bool SmallDisk::isActive() const
@@ -74,7 +75,7 @@ QString SmallDisk::reason() const
 
 QString SmallDisk::path() const
 {
-    return m_mountPoint.path();
+    return m_path;
 }
 
 qint64 SmallDisk::pageSize()

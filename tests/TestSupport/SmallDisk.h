@@ -8,11 +8,12 @@ namespace ArpelioTest {
 // A small memory file system of its own for filling a disk without touching
 // the machine's: mounted in a private mount namespace of the calling thread,
 // which needs root. isActive() tells whether it could be made, and reason()
-// why not. The disk is counted in whole pages.
+// why not. The disk is counted in whole pages. Mounted on a folder given to
+// it, the disk hides that folder's files until it goes.
 class SmallDisk
 {
 public:
-    explicit SmallDisk(qint64 size);
+    explicit SmallDisk(qint64 size, const QString& folder = QString());
     ~SmallDisk();
 
     bool isActive() const;
@@ -28,7 +29,8 @@ public:
     static qint64 pageSize();
 
 private:
-    QTemporaryDir m_mountPoint;
+    QTemporaryDir m_ownFolder;
+    QString m_path;
     QString m_reason;
     bool m_mounted = false;
 };
