@@ -158,7 +158,8 @@ void ScreenCropper::slotClose()
 void ScreenCropper::slotSave()
 {
     const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
-    const QString stem = m_saveFolder + QStringLiteral("/ScreenShot_") + now.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    const QString stem =
+        m_saveFolder + QStringLiteral("/ScreenShot_") + now.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
     // Names go by the second: a second crop within it gets a number, not the first one's file.
     QString path = stem + QStringLiteral(".png");
     for (int n = 2; QFileInfo::exists(path) && n < 10000; ++n)
