@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -165,11 +166,12 @@ void ScreenCropper::slotSave()
     for (int n = 2; QFileInfo::exists(path) && n < 10000; ++n)
         path = stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".png");
     // saved() only once the picture is on disk.
-    const QPixmap& picture = m_cropResult;
+    // Encoded in memory first: the picture writer leaks when its device fails.
+    QByteArray png;
+    QBuffer buffer(&png);
     QString error;
-    if (m_cropResult.isNull()
-        || !MTools::FileWriter::write(path, [&picture](QIODevice* device) { return picture.save(device, "PNG"); },
-            &error)) {
+    if (m_cropResult.isNull() || !buffer.open(QIODevice::WriteOnly) || !m_cropResult.save(&buffer, "PNG")
+        || !MTools::FileWriter::write(path, png, &error)) {
         const QString reason = m_cropResult.isNull() ? tr("there is no cropped picture") : error;
         const QString message = tr("Could not save the picture %1: %2").arg(QDir::toNativeSeparators(path), reason);
         qWarning("%s", qPrintable(message));

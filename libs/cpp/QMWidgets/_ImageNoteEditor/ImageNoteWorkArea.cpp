@@ -9,6 +9,7 @@
 #include "QMWidgets/MMessageBox.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -172,10 +173,12 @@ void ImageNoteWorkArea::slotSave()
         return;
 
     // The picture and its layer only, never the note text box or other children.
-    const QPixmap picture = resultPixmap();
+    // Encoded in memory first: the picture writer leaks when its device fails.
+    QByteArray png;
+    QBuffer buffer(&png);
     QString error;
-    const bool saved = MTools::FileWriter::write(
-        fileName, [&picture](QIODevice* device) { return picture.save(device, "PNG"); }, &error);
+    const bool saved = buffer.open(QIODevice::WriteOnly) && resultPixmap().save(&buffer, "PNG")
+        && MTools::FileWriter::write(fileName, png, &error);
     app->setSaveDir(fileName);
     if (saved) {
         m_changed = false;

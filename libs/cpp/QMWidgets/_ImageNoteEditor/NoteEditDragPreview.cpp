@@ -5,6 +5,7 @@
 #include "QMWidgets/App.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -65,11 +66,15 @@ void NoteEditDragPreview::paintEvent(QPaintEvent* event)
 QString NoteEditDragPreview::exportPicture() const
 {
     const QString folder = App::instance()->userDir(true);
+    // Encoded in memory first: the picture writer leaks when its device fails.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !m_pixmap.save(&buffer, "PNG"))
+        return QString();
     for (int n = 0; n < 32; ++n) {
         const QString name = folder + QStringLiteral("CropAndNoteDrag")
             + (n == 0 ? QString() : QString::number(n)) + QStringLiteral(".png");
-        const QPixmap& picture = m_pixmap;
-        if (MTools::FileWriter::write(name, [&picture](QIODevice* device) { return picture.save(device, "PNG"); }))
+        if (MTools::FileWriter::write(name, png))
             return name;
     }
     return QString();
