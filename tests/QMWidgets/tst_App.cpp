@@ -239,6 +239,11 @@ void TestApp::settingsOnFullDisk()
                 QCOMPARE(now.size(), old.size());
             } else {
                 QCOMPARE(now, old);
+                // Values put back, as the favourites do, go out with the store's
+                // own deferred write, which keeps the old file just the same.
+                app->setValue(QStringLiteral("Full/Count"), 60);
+                QCoreApplication::processEvents();
+                QCOMPARE(contents(), old);
             }
             QVERIFY(!QFile::exists(path + QStringLiteral(".kept")));
             disk.release();

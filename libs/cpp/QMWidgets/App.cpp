@@ -115,6 +115,9 @@ bool App::readsBack(const QSettings& settings)
     // only when its size or time changed, which a rewrite within the same
     // millisecond may not do. A copy in memory, with a time of its own, is read anew.
     QFile file(settings.fileName());
+    // With nothing to store, no file is made.
+    if (!file.exists())
+        return settings.allKeys().isEmpty();
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
@@ -443,6 +446,11 @@ QString App::bundleId() const
 
 bool App::notify(QObject* receiver, QEvent* event)
 {
+    // The store's own deferred write is confirmed like any other.
+    if (receiver == m_settings && event->type() == QEvent::UpdateRequest) {
+        syncSettings();
+        return true;
+    }
     if (event->type() == QEvent::ApplicationActivate) {
         m_deactivated = false;
         emit applicationActivated();
