@@ -67,7 +67,9 @@ class TestCoders : public QObject
 
 private slots:
     void recorderKeepsNameAndSettings();
+    void encoderGetsPathsAsTheyAre_data();
     void encoderGetsPathsAsTheyAre();
+    void realEncoding_data();
     void realEncoding();
     void cleanup();
 
@@ -115,14 +117,26 @@ void TestCoders::recorderKeepsNameAndSettings()
     QCOMPARE(finished.count(), 0);
 }
 
+void TestCoders::encoderGetsPathsAsTheyAre_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("blank in the name") << QStringLiteral("/in put.wav");
+    // Relative names that read like the encoder's options.
+    QTest::newRow("named like an option") << QStringLiteral("--decode");
+    QTest::newRow("named like a short option") << QStringLiteral("-b");
+    QTest::newRow("named like standard input") << QStringLiteral("-");
+}
+
 // A stand-in encoder records its arguments; the home folder holds characters
 // a shell would act on.
 void TestCoders::encoderGetsPathsAsTheyAre()
 {
+    QFETCH(QString, input);
     const QString root = ArpelioTest::TestEnvironment::current()->root();
     const QString home = root + QStringLiteral("/home of \"O'Neil\" $(touch pwned); `touch pwned` & x");
     QVERIFY(QDir().mkpath(home));
     const QString record = root + QStringLiteral("/arguments");
+    QFile::remove(record);
     const QString script = root + QStringLiteral("/stand-in encoder");
     QFile file(script);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -134,7 +148,8 @@ void TestCoders::encoderGetsPathsAsTheyAre()
     qputenv("HOME", home.toUtf8());
     LameCoder::setEncoder(script);
     LameCoder::setCoverPicture(home + QStringLiteral("/cover;1.jpg"));
-    LameCoder::setInput(home + QStringLiteral("/in put.wav"));
+    const QString inputPath = input.startsWith(QLatin1Char('/')) ? home + input : input;
+    LameCoder::setInput(inputPath);
     LameCoder::start();
     QVERIFY(waitForFile(record, 10000));
 
@@ -142,21 +157,33 @@ void TestCoders::encoderGetsPathsAsTheyAre()
     QStringList got;
     for (int i = 0; i + 1 < arguments.size(); ++i)
         got << QString::fromUtf8(arguments.at(i));
-    QCOMPARE(got, (QStringList{"--ti", home + "/cover;1.jpg", "--cbr", "-b", "8", home + "/in put.wav",
-                               home + "/ArpelioLite/test.mp3"}));
+    // A relative name is made absolute, so that none reads as an option.
+    QCOMPARE(got, (QStringList{"--ti", home + "/cover;1.jpg", "--cbr", "-b", "8",
+                               QDir::current().absoluteFilePath(inputPath), home + "/ArpelioLite/test.mp3"}));
     QVERIFY(QDir(home + "/ArpelioLite").exists()); // the data directory is made
     QVERIFY(!QFile::exists(QDir::current().filePath("pwned")));
     QVERIFY(!QFile::exists(root + "/pwned"));
 }
 
+void TestCoders::realEncoding_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("plain name") << QStringLiteral("tone.wav");
+    // In the working folder, named like the encoder's option to decode.
+    QTest::newRow("named like an option") << QStringLiteral("--decode");
+}
+
 void TestCoders::realEncoding()
 {
+    QFETCH(QString, input);
     if (QStandardPaths::findExecutable(QStringLiteral("lame")).isEmpty())
         QSKIP("lame is not installed");
     const QString root = ArpelioTest::TestEnvironment::current()->root();
     const QString home = root + QStringLiteral("/real home");
     QVERIFY(QDir().mkpath(home));
-    QVERIFY(ArpelioSound::writeWav(home + "/tone.wav", ArpelioSound::sineTone(440, 1000, 0.5)));
+    QVERIFY(ArpelioSound::writeWav(home + "/" + input, ArpelioSound::sineTone(440, 1000, 0.5)));
+    const QString mp3 = home + "/ArpelioLite/test.mp3";
+    QFile::remove(mp3);
     QImage cover(32, 32, QImage::Format_RGB32);
     cover.fill(Qt::darkCyan);
     QVERIFY(cover.save(home + "/cover.png"));
@@ -164,9 +191,11 @@ void TestCoders::realEncoding()
     m_home = qgetenv("HOME");
     qputenv("HOME", home.toUtf8());
     LameCoder::setCoverPicture(home + "/cover.png");
-    LameCoder::setInput(home + "/tone.wav");
+    LameCoder::setInput(input);
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(home));
     LameCoder::start();
-    const QString mp3 = home + "/ArpelioLite/test.mp3";
+    QVERIFY(QDir::setCurrent(workingFolder));
     QVERIFY(waitForEncoder(mp3, 60000));
     // The cover is embedded as a tag in front of the sound.
     QVERIFY(readAll(mp3).startsWith("ID3"));

@@ -2,6 +2,7 @@
 
 #include "LoopbackHttpServer.h"
 #include "PeakMemory.h"
+#include "SmallDisk.h"
 
 #include "QMRequest/Downloader.h"
 
@@ -74,6 +75,7 @@ private slots:
     void stateDuringDownload();
     void downloadToFile_data();
     void downloadToFile();
+    void downloadToFullDisk();
     void progress_data();
     void progress();
     void progressOfRealDownload();
@@ -366,6 +368,31 @@ void TestDownloader::downloadToFile()
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
+    }
+}
+
+void TestDownloader::downloadToFullDisk()
+{
+    ArpelioTest::SmallDisk disk(128 * 1024);
+    if (!disk.isActive())
+        QSKIP(qPrintable(disk.reason()));
+    // Smaller than the file buffer: all of it is written only when the file closes.
+    const QByteArray body(10000, 'b');
+    m_server->setRoute(QStringLiteral("/body"), LoopbackHttpServer::Respond, 200, body);
+    const QString path = disk.path() + QStringLiteral("/page.txt");
+    const qint64 page = ArpelioTest::SmallDisk::pageSize();
+    const qint64 needed = (body.size() + page - 1) / page * page;
+    for (qint64 free = 0; free <= needed + page; free += page) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old content") == 11);
+        old.close();
+        QVERIFY(disk.setFree(free));
+        Downloader downloader;
+        QCOMPARE(downloader.downloadToFile(address(QStringLiteral("/body")), path), free >= needed);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), free >= needed ? body : QByteArray("old content"));
+        old.close();
+        disk.release();
     }
 }
 

@@ -1,5 +1,7 @@
+#include "SmallDisk.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -24,6 +26,7 @@ private slots:
     void bundleId_data();
     void bundleId();
     void copyFileIfMissing();
+    void settingsOnFullDisk();
     void activationSignals();
     void directories();
 };
@@ -195,6 +198,62 @@ void TestApp::copyFileIfMissing()
     QVERIFY(!App::copyFileIfMissing(dir.filePath(QStringLiteral("none")), folder, QStringLiteral("x.txt")));
     QVERIFY(!QFile::exists(folder + QStringLiteral("/x.txt")));
     QVERIFY(!App::copyFileIfMissing(source, QStringLiteral("/proc/none"), QStringLiteral("y.txt")));
+}
+
+void TestApp::settingsOnFullDisk()
+{
+    App* app = App::instance();
+    const QString path = app->settings()->fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(app->syncSettings());
+    const QStringList before = app->settings()->allKeys();
+    {
+        ArpelioTest::SmallDisk disk(256 * 1024, QFileInfo(path).absolutePath());
+        if (!disk.isActive())
+            QSKIP(qPrintable(disk.reason()));
+        const auto contents = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        // About 62 KiB of settings, as many stored favourites make.
+        for (int i = 0; i < 62; ++i)
+            app->setValue(QStringLiteral("Full/Item%1").arg(i), QString(1000, QLatin1Char('a' + i % 26)));
+        const qint64 page = ArpelioTest::SmallDisk::pageSize();
+        // Free space swept a page at a time from none to past what the file and
+        // its lock take: below some amount every write fails, above it every one works.
+        qint64 firstWritten = -1;
+        for (qint64 free = 0; free <= 20 * page; free += page) {
+            app->setValue(QStringLiteral("Full/Count"), 60);
+            QVERIFY(app->syncSettings());
+            const QByteArray old = contents();
+            QVERIFY2(old.size() > 62000 && old.size() < 64000, qPrintable(QString::number(old.size())));
+            QVERIFY(disk.setFree(free));
+            app->setValue(QStringLiteral("Full/Count"), QStringLiteral("61"));
+            const bool written = app->syncSettings();
+            if (written && firstWritten < 0)
+                firstWritten = free;
+            QCOMPARE(written, firstWritten >= 0);
+            const QByteArray now = contents();
+            if (written) {
+                QVERIFY(now.contains("Count=61\n"));
+                QCOMPARE(now.size(), old.size());
+            } else {
+                QCOMPARE(now, old);
+                // Values put back, as the favourites do, go out with the store's
+                // own deferred write, which keeps the old file just the same.
+                app->setValue(QStringLiteral("Full/Count"), 60);
+                QCoreApplication::processEvents();
+                QCOMPARE(contents(), old);
+            }
+            QVERIFY(!QFile::exists(path + QStringLiteral(".kept")));
+            disk.release();
+        }
+        QVERIFY2(firstWritten >= 16 * page && firstWritten <= 18 * page, qPrintable(QString::number(firstWritten)));
+    }
+    // Back on the real disk: nothing of the sweep stays.
+    app->settings()->remove(QStringLiteral("ArpelioLite/Full"));
+    QVERIFY(app->syncSettings());
+    QCOMPARE(app->settings()->allKeys(), before);
 }
 
 void TestApp::activationSignals()

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "ModalAnswerer.h"
+#include "SmallDisk.h"
 
 #include "QMWidgets/FileDialog.h"
 #include "QMWidgets/_CssEditor/CssDoc.h"
@@ -78,6 +79,8 @@ private slots:
     void saveWithoutNameRunsSaveAs();
     void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
+    void fullDiskKeepsOldFile();
+    void deviceWrittenInPlace();
     void badFilesAreNotLoaded_data();
     void badFilesAreNotLoaded();
     void cancelledDialogsChangeNothing();
@@ -219,6 +222,56 @@ void TestCssEditor::failedSaveKeepsEverything()
     QCOMPARE(editor.document()->fileName(), path);
     QCOMPARE(editor.document()->toPlainText(), kSheet);
     QVERIFY(!QFileInfo(target).isFile());
+}
+
+void TestCssEditor::fullDiskKeepsOldFile()
+{
+    ArpelioTest::SmallDisk disk(128 * 1024);
+    if (!disk.isActive())
+        QSKIP(qPrintable(disk.reason()));
+    const QString path = disk.path() + QStringLiteral("/sheet.qss");
+    write(path, QByteArrayLiteral("QLabel {}"));
+    CssEditor editor;
+    editor.setAttribute(Qt::WA_DeleteOnClose, false);
+    {
+        Dialogs dialogs(path);
+        action(editor, QStringLiteral("&Open..."))->trigger();
+    }
+    // Smaller than the file buffer: all of it is written only when the file closes.
+    const QString sheet = kSheet.repeated(100);
+    QVERIFY(sheet.toUtf8().size() < 16384);
+    editor.document()->setPlainText(sheet);
+    const qint64 page = ArpelioTest::SmallDisk::pageSize();
+    const qint64 needed = (sheet.toUtf8().size() + page - 1) / page * page;
+    for (qint64 free = 0; free <= needed + page; free += page) {
+        write(path, QByteArrayLiteral("QLabel {}"));
+        QVERIFY(disk.setFree(free));
+        QScopedPointer<ArpelioTest::ModalAnswerer> ok;
+        if (free < needed)
+            ok.reset(new ArpelioTest::ModalAnswerer(QStringLiteral("Ok")));
+        Dialogs dialogs;
+        action(editor, QStringLiteral("&Save"))->trigger();
+        QCOMPARE(readAll(path), free < needed ? QByteArrayLiteral("QLabel {}") : sheet.toUtf8());
+        if (ok)
+            QVERIFY2(ok->answered(), qPrintable(ok->error()));
+        disk.release();
+    }
+}
+
+void TestCssEditor::deviceWrittenInPlace()
+{
+    const QString device = QStringLiteral("/dev/null");
+    if (!QFileInfo(device).exists() || QFileInfo(device).isFile())
+        QSKIP("this system has no null device");
+    CssEditor editor;
+    editor.setAttribute(Qt::WA_DeleteOnClose, false);
+    editor.document()->setPlainText(kSheet);
+    Dialogs dialogs(device);
+    action(editor, QStringLiteral("S&ave As..."))->trigger();
+    QCOMPARE(editor.document()->fileName(), device);
+    // Still the device, not a file put in its place.
+    QVERIFY(QFileInfo(device).exists() && !QFileInfo(device).isFile());
+    QCOMPARE(readAll(device), QByteArray());
 }
 
 void TestCssEditor::badFilesAreNotLoaded_data()

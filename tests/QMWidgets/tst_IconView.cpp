@@ -10,6 +10,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 using QMWidgets::IconView;
 using QMWidgets::ListWidgetItem;
 
@@ -47,6 +54,8 @@ private slots:
     void refreshAndRefill();
     void newFillTakesOver();
     void oversizedPictureSkipped();
+    void pipesAreNotRead_data();
+    void pipesAreNotRead();
     void clicksReportPaths();
     void separateView();
     void dragPayloadRoundTrip();
@@ -159,6 +168,51 @@ void TestIconView::newFillTakesOver()
     QCOMPARE(view.folder(), other.path());
     QCOMPARE(view.count(), 1);
     QCOMPARE(itemAt(view, 0)->filePath(), other.filePath(QStringLiteral("one.png")));
+}
+
+void TestIconView::pipesAreNotRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("pipe named like a picture") << QStringLiteral("x.png") << QString();
+    QTest::newRow("link to a pipe") << QStringLiteral("x.png") << QStringLiteral("pipe");
+    QTest::newRow("link to a pipe named like a picture") << QStringLiteral("y.jpg") << QStringLiteral("pipe.png");
+}
+
+void TestIconView::pipesAreNotRead()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    QVERIFY(writePicture(dir.filePath(QStringLiteral("real.png")), QSize(8, 8), Qt::red, "PNG"));
+    const QByteArray pipe = QFile::encodeName(dir.filePath(target.isEmpty() ? name : target));
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    if (!target.isEmpty())
+        QVERIFY(QFile::link(target, dir.filePath(name)));
+
+    // Should the view wait on the pipe, a writer that comes and goes lets it on,
+    // so that the test fails instead of hanging.
+    std::atomic<bool> filled {false};
+    std::atomic<bool> released {false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 300 && !filled; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        while (!filled) {
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                released = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    IconView view;
+    view.addItems(dir.path());
+    filled = true;
+    watchdog.join();
+    QVERIFY(!released);
+    QCOMPARE(view.count(), 1);
+    QCOMPARE(itemAt(view, 0)->filePath(), dir.filePath(QStringLiteral("real.png")));
 }
 
 void TestIconView::oversizedPictureSkipped()

@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "SmallDisk.h"
 #include "TestMain.h"
 
 #include "QMWidgets/FileDialog.h"
@@ -6,6 +7,7 @@
 #include "QMWidgets/_ImageNoteEditor/NoteEditWidget.h"
 
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTextEdit>
@@ -66,6 +68,12 @@ struct Area
     }
 };
 
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Answers the next save dialog with a file name (empty: cancels it).
 void answerSave(const QString& fileName)
 {
@@ -95,6 +103,7 @@ private slots:
     void otherButtonsDoNothing();
     void undoRedoStacks();
     void changedFlagThroughSaveUndoAndFailure();
+    void fullDiskKeepsOldFileAndFlag();
     void savedPictureHoldsPictureAndLayerOnly();
     void notePlacement_data();
     void notePlacement();
@@ -336,6 +345,50 @@ void TestImageNoteWorkArea::changedFlagThroughSaveUndoAndFailure()
     QVERIFY(ok.seenText().contains(QDir::toNativeSeparators(impossible)));
     QVERIFY(a.area.isChanged());
     QVERIFY(!QFile::exists(impossible));
+}
+
+void TestImageNoteWorkArea::fullDiskKeepsOldFileAndFlag()
+{
+    ArpelioTest::SmallDisk disk(256 * 1024);
+    if (!disk.isActive())
+        QSKIP(qPrintable(disk.reason()));
+    // Noise, so that the picture file takes a number of pages.
+    QImage noise(120, 90, QImage::Format_RGB32);
+    QRandomGenerator random(3);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate() | 0xff000000u);
+    }
+    Area a(QPixmap::fromImage(noise));
+    stroke(a.area, {{5, 5}, {100, 80}});
+    const QString path = disk.path() + QStringLiteral("/note.png");
+    answerSave(path);
+    a.area.slotSave();
+    QVERIFY(!a.area.isChanged());
+    const QByteArray full = readBytes(path);
+    const qint64 page = ArpelioTest::SmallDisk::pageSize();
+    const qint64 needed = (full.size() + page - 1) / page * page;
+    QVERIFY(needed > 4 * page);
+    for (qint64 free = 0; free <= needed + page; free += page) {
+        a.area.slotUndo();
+        a.area.slotRedo();
+        QVERIFY(a.area.isChanged());
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QVERIFY(disk.setFree(free));
+        answerSave(path);
+        QScopedPointer<ArpelioTest::ModalAnswerer> ok;
+        if (free < needed)
+            ok.reset(new ArpelioTest::ModalAnswerer(QStringLiteral("Ok")));
+        a.area.slotSave();
+        // Either the whole picture, saved, or the old file and the changes still to save.
+        QCOMPARE(a.area.isChanged(), free < needed);
+        QCOMPARE(readBytes(path), free < needed ? QByteArray("old") : full);
+        if (ok)
+            QVERIFY2(ok->answered(), qPrintable(ok->error()));
+        disk.release();
+    }
 }
 
 void TestImageNoteWorkArea::savedPictureHoldsPictureAndLayerOnly()

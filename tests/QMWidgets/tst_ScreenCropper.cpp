@@ -1,11 +1,15 @@
+#include "SmallDisk.h"
 #include "TestMain.h"
+#include "UnwritableFolder.h"
 
 #include "QMWidgets/ScreenCropper.h"
 #include "QMWidgets/ScreenMeasurer.h"
 #include "Os/Os.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QVector>
@@ -79,6 +83,8 @@ private slots:
     void cropsTheInclusiveRectangle();
     void escapeClosesWithoutCrop();
     void savesUnderTheClockName();
+    void cropsInOneSecondGetNumbers();
+    void fullDiskKeepsNoCutFile();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
     void altOrReturnShowTheSavedFile();
@@ -187,7 +193,7 @@ void TestScreenCropper::failedSaveIsReported_data()
 {
     QTest::addColumn<bool>("cropFirst");
     QTest::newRow("nothing cropped yet") << false;
-    QTest::newRow("file name taken by a folder") << true;
+    QTest::newRow("folder refuses new files") << true;
 }
 
 void TestScreenCropper::failedSaveIsReported()
@@ -196,10 +202,13 @@ void TestScreenCropper::failedSaveIsReported()
     Cropper c;
     c.cropper.setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); });
     const QString path = c.cropper.saveFolder() + QStringLiteral("/ScreenShot_2024-03-05_14-07-09.png");
+    QScopedPointer<ArpelioTest::UnwritableFolder> unwritable;
     if (cropFirst) {
         c.cropper.grabScreen();
         drag(&c.cropper, QPoint(10, 10), QPoint(49, 29));
-        QVERIFY(QDir().mkpath(path));
+        unwritable.reset(new ArpelioTest::UnwritableFolder(c.cropper.saveFolder()));
+        if (!unwritable->isActive())
+            QSKIP("the folder cannot be made read-only here");
     }
     QSignalSpy saved(&c.cropper, &ScreenCropper::saved);
     QSignalSpy failed(&c.cropper, &ScreenCropper::saveFailed);
@@ -209,6 +218,78 @@ void TestScreenCropper::failedSaveIsReported()
     QCOMPARE(failed.count(), 1);
     QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("ScreenShot_2024-03-05_14-07-09.png")));
     QCOMPARE(QFileInfo(path).isFile(), false);
+}
+
+void TestScreenCropper::cropsInOneSecondGetNumbers()
+{
+    Cropper c;
+    c.cropper.setClock([] { return QDateTime(QDate(2024, 3, 6), QTime(9, 1, 2)); });
+    const QString stem = c.cropper.saveFolder() + QStringLiteral("/ScreenShot_2024-03-06_09-01-02");
+    // A folder already holding the first name counts as taken too.
+    QVERIFY(QDir().mkpath(stem + QStringLiteral(".png")));
+    c.cropper.grabScreen();
+    QSignalSpy saved(&c.cropper, &ScreenCropper::saved);
+    const QList<QRect> crops {QRect(0, 0, 40, 20), QRect(50, 60, 30, 10), QRect(100, 100, 5, 5)};
+    for (const QRect& crop : crops) {
+        drag(&c.cropper, crop.topLeft(), crop.bottomRight());
+        c.cropper.slotSave();
+    }
+    QCOMPARE(saved.count(), crops.size());
+    // Each crop in a file of its own, numbered from 2 on.
+    for (int i = 0; i < crops.size(); ++i) {
+        const QImage written(stem + QStringLiteral("_%1.png").arg(i + 2), "PNG");
+        QCOMPARE(written.size(), crops.at(i).size());
+        QCOMPARE(written, positionPicture().toImage().copy(crops.at(i)).convertToFormat(written.format()));
+    }
+    QVERIFY(QFileInfo(stem + QStringLiteral(".png")).isDir());
+}
+
+void TestScreenCropper::fullDiskKeepsNoCutFile()
+{
+    Cropper c;
+    // Noise, so that the picture file takes a number of pages.
+    c.cropper.setDesktopSource([] {
+        QImage noise(200, 150, QImage::Format_RGB32);
+        QRandomGenerator random(7);
+        for (int y = 0; y < noise.height(); ++y) {
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, random.generate() | 0xff000000u);
+        }
+        return QPixmap::fromImage(noise);
+    });
+    const QString folder = c.cropper.saveFolder();
+    QVERIFY(QDir().mkpath(folder));
+    ArpelioTest::SmallDisk disk(256 * 1024, folder);
+    if (!disk.isActive())
+        QSKIP(qPrintable(disk.reason()));
+    c.cropper.setClock([] { return QDateTime(QDate(2024, 3, 7), QTime(8, 0, 0)); });
+    const QString path = folder + QStringLiteral("/ScreenShot_2024-03-07_08-00-00.png");
+    c.cropper.grabScreen();
+    drag(&c.cropper, QPoint(0, 0), QPoint(199, 149));
+    const QImage picture = c.cropper.croppedPixmap().toImage();
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && c.cropper.croppedPixmap().save(&buffer, "PNG"));
+    const qint64 page = ArpelioTest::SmallDisk::pageSize();
+    const qint64 needed = (png.size() + page - 1) / page * page;
+    QVERIFY(needed > page);
+    // Free space swept a page at a time: either the whole picture or no file.
+    for (qint64 free = 0; free <= needed + page; free += page) {
+        QVERIFY(disk.setFree(free));
+        QSignalSpy saved(&c.cropper, &ScreenCropper::saved);
+        QSignalSpy failed(&c.cropper, &ScreenCropper::saveFailed);
+        if (free < needed)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not save the picture ")));
+        c.cropper.slotSave();
+        QCOMPARE(saved.count(), free >= needed ? 1 : 0);
+        QCOMPARE(failed.count(), free >= needed ? 0 : 1);
+        if (saved.count()) {
+            QCOMPARE(QImage(path, "PNG").convertToFormat(picture.format()), picture);
+            QVERIFY(QFile::remove(path));
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+        disk.release();
+    }
 }
 
 void TestScreenCropper::altOrReturnShowTheSavedFile()

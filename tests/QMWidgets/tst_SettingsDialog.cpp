@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "ModalAnswerer.h"
+#include "SmallDisk.h"
 #include "UnwritableFolder.h"
 
 #include "QMWidgets/FileDialog.h"
@@ -123,6 +124,7 @@ private slots:
     void savedName();
     void nonAsciiRoundTrip();
     void failedWriteReported();
+    void fullDiskKeepsOldFile();
     void load_data();
     void load();
 
@@ -347,6 +349,40 @@ void TestSettingsDialog::failedWriteReported()
     QVERIFY2(ok.answered(), qPrintable(ok.error()));
     QVERIFY2(ok.seenText().contains(QDir::toNativeSeparators(path)), qPrintable(ok.seenText()));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestSettingsDialog::fullDiskKeepsOldFile()
+{
+    ArpelioTest::SmallDisk disk(128 * 1024);
+    if (!disk.isActive())
+        QSKIP(qPrintable(disk.reason()));
+    // Smaller than the file buffer: all of it is written only when the file closes.
+    page(QStringLiteral("Sound"), QStringLiteral("sound"), QString(10000, QLatin1Char('v')));
+    const QString path = disk.path() + QStringLiteral("/mine.ostranasettings");
+    SettingsDialog dialog;
+    {
+        ChosenFile chosen(path);
+        dialog.slotSaveSettings();
+    }
+    const QByteArray full = readAll(path);
+    QVERIFY(full.size() > 10000);
+    const qint64 page = ArpelioTest::SmallDisk::pageSize();
+    const qint64 needed = (full.size() + page - 1) / page * page;
+    for (qint64 free = 0; free <= needed + page; free += page) {
+        writeFile(path, "old");
+        QVERIFY(disk.setFree(free));
+        QScopedPointer<ArpelioTest::ModalAnswerer> ok;
+        if (free < needed)
+            ok.reset(new ArpelioTest::ModalAnswerer(QStringLiteral("Ok")));
+        {
+            ChosenFile chosen(path);
+            dialog.slotSaveSettings();
+        }
+        QCOMPARE(readAll(path), free < needed ? QByteArray("old") : full);
+        if (ok)
+            QVERIFY2(ok->answered() && ok->seenText().contains(QDir::toNativeSeparators(path)), qPrintable(ok->seenText()));
+        disk.release();
+    }
 }
 
 void TestSettingsDialog::load_data()

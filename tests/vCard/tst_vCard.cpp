@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "ChildProcess.h"
+#include "SmallDisk.h"
 #include "VCardRoundTrip.h"
 
 #include "vCard/vCard.h"
@@ -56,6 +57,7 @@ private slots:
     void saveAndLoad();
     void saveToDeviceThatIsFull();
     void failedWriteKeepsOldFile();
+    void fullDiskKeepsOldFile();
     void unreadableFiles();
     void corpusRoundTrip();
 };
@@ -289,6 +291,26 @@ void TestvCard::failedWriteKeepsOldFile()
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"card.vcf"}); // no partial file left
+}
+
+void TestvCard::fullDiskKeepsOldFile()
+{
+    ArpelioTest::SmallDisk disk(128 * 1024);
+    if (!disk.isActive())
+        QSKIP(qPrintable(disk.reason()));
+    const QString path = disk.path() + QStringLiteral("/card.vcf");
+    const QByteArray old = "BEGIN:VCARD\nFN:old\nEND:VCARD";
+    // Smaller than the file buffer: all of it is written only when the file closes.
+    const vCard card(vCardPropertyList{vCardProperty("NOTE", QString(10000, QLatin1Char('x')))});
+    const qint64 page = ArpelioTest::SmallDisk::pageSize();
+    for (qint64 free = 0; free <= 4 * page; free += page) {
+        QVERIFY(writeAll(path, old));
+        QVERIFY(disk.setFree(free));
+        const bool saved = card.saveToFile(path);
+        QCOMPARE(saved, free >= 3 * page);
+        QCOMPARE(readAll(path), saved ? card.toByteArray(0) : old);
+        disk.release();
+    }
 }
 
 void TestvCard::unreadableFiles()

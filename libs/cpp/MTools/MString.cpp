@@ -1,8 +1,13 @@
 #include "MString.h"
 
+#include "FileWriter.h"
+
+#include <QFile>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -262,12 +267,9 @@ const char* MString::constData() const
 
 void MString::saveToFile(const char* path) const
 {
-    FILE* file = std::fopen(path, "wb");
-    if (!file)
-        throw CanNotCreate;
-    const bool written = std::fwrite(m_pData, 1, m_nLength, file) == m_nLength;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed)
+    // Replaced only once the new content is whole: a failed write keeps the old file.
+    if (m_nLength > unsigned(std::numeric_limits<int>::max())
+        || !MTools::FileWriter::write(QFile::decodeName(path), QByteArray::fromRawData(m_pData, int(m_nLength))))
         throw CanNotCreate;
 }
 

@@ -1,5 +1,7 @@
 #include "Os.h"
 
+#include "MTools/FileWriter.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -9,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 Os* Os::s_instance = nullptr;
@@ -154,11 +155,7 @@ void Os::setAutostart(bool enable)
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + name
         + QStringLiteral("\nExec=") + desktopExecArgument(QCoreApplication::applicationFilePath())
         + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
-    QSaveFile file(entry);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(text.toUtf8());
-    file.commit();
+    MTools::FileWriter::write(entry, text.toUtf8());
 }
 
 bool Os::nativeEventHandler(void* message)

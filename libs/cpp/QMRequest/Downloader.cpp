@@ -1,10 +1,10 @@
 #include "Downloader.h"
 
 #include "DownloadManager.h"
+#include "MTools/FileWriter.h"
 
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace QMRequest {
 
@@ -53,11 +53,7 @@ bool Downloader::downloadToFile(const QString& url, const QString& fileName, QEv
 {
     if (!fetch(url, flags))
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(m_result);
-    return file.commit();
+    return MTools::FileWriter::write(fileName, m_result);
 }
 
 bool Downloader::isFinished() const

@@ -3,16 +3,20 @@
 #include "HelpDialog.h"
 #include "TranslationsManager.h"
 #include "_CssEditor/CssEditor.h"
+#include "MTools/FileWriter.h"
 
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The shell's pictures (menu bar, menus, dialogs) live in their own bundle.
 static void initShellPictures()
@@ -80,11 +84,73 @@ void App::setValue(const QString& key, const QVariant& value)
 
 bool App::syncSettings()
 {
+    // On a full disk the framework may put a cut file in place of the old one and
+    // still report no error. A second name for the old file, which takes no
+    // space, brings it back unless the new one reads back whole.
+    const QString path = m_settings->fileName();
+    const QString kept = path + QStringLiteral(".kept");
+    QFile::remove(kept);
+    const bool existed = QFileInfo(path).isFile();
+    const bool keeping =
+        existed && ::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0;
+
     // A settings object keeps reporting its first failed write for ever; one of
     // our own on the same file shares the pending values and tells about this write.
-    QSettings probe(m_settings->fileName(), m_settings->format());
+    QSettings probe(path, m_settings->format());
     probe.sync();
-    return probe.status() == QSettings::NoError;
+    const bool written = probe.status() == QSettings::NoError && readsBack(probe);
+    if (!written && keeping) {
+        // Does nothing when the old file was never replaced: both names are one file.
+        ::rename(QFile::encodeName(kept).constData(), QFile::encodeName(path).constData());
+    } else if (!written && !existed) {
+        QFile::remove(path);
+    }
+    QFile::remove(kept);
+    return written;
+}
+
+bool App::readsBack(const QSettings& settings)
+{
+    // The framework keeps what it read of a file by its name and reads it again
+    // only when its size or time changed, which a rewrite within the same
+    // millisecond may not do. A copy in memory, with a time of its own, is read anew.
+    QFile file(settings.fileName());
+    // With nothing to store, no file is made.
+    if (!file.exists())
+        return settings.allKeys().isEmpty();
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    const int copy = ::memfd_create("settings", MFD_CLOEXEC);
+    if (copy < 0)
+        return settings.status() == QSettings::NoError;
+    static time_t readings = 0;
+    const timespec times[2] = {{0, UTIME_OMIT}, {++readings, 0}};
+    const bool copied = ::write(copy, bytes.constData(), size_t(bytes.size())) == bytes.size()
+        && ::futimens(copy, times) == 0;
+    const bool same = copied && sameSettings(settings, QStringLiteral("/proc/self/fd/") + QString::number(copy));
+    ::close(copy);
+    return same;
+}
+
+bool App::sameSettings(const QSettings& settings, const QString& fileName)
+{
+    const QSettings written(fileName, settings.format());
+    if (written.status() != QSettings::NoError)
+        return false;
+    QStringList expected = settings.allKeys();
+    QStringList found = written.allKeys();
+    expected.sort();
+    found.sort();
+    if (found != expected)
+        return false;
+    for (const QString& key : qAsConst(expected)) {
+        if (written.value(key) != settings.value(key))
+            return false;
+    }
+    return true;
 }
 
 void App::removeValue(const QString& key)
@@ -270,14 +336,7 @@ bool App::copyFileIfMissing(const QString& source, const QString& folder, const 
         return false;
 
     // Written through a temporary file so that a failed copy leaves no partial target.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return MTools::FileWriter::write(target, bytes);
 }
 
 bool App::copyToDataDir(const QString& source, const QString& name)
@@ -387,6 +446,11 @@ QString App::bundleId() const
 
 bool App::notify(QObject* receiver, QEvent* event)
 {
+    // The store's own deferred write is confirmed like any other.
+    if (receiver == m_settings && event->type() == QEvent::UpdateRequest) {
+        syncSettings();
+        return true;
+    }
     if (event->type() == QEvent::ApplicationActivate) {
         m_deactivated = false;
         emit applicationActivated();

@@ -30,8 +30,9 @@ public:
     QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const;
     void setValue(const QString& key, const QVariant& value);
     void removeValue(const QString& key);
-    // Writes the pending settings to the store now; false when that failed
-    // (read-only folder, full disk), in which case the file is left as it was.
+    // Writes the pending settings to the store now and reads them back; false
+    // when that failed (read-only folder, full disk), in which case the file is
+    // left as it was.
     bool syncSettings();
     void setPlainKeys(bool plain);
 
@@ -170,6 +171,8 @@ public slots:
 private:
     QString storedKey(const QString& key) const;
     bool detectFirstRun() const;
+    static bool readsBack(const QSettings& settings);
+    static bool sameSettings(const QSettings& settings, const QString& fileName);
     QString standardLocation(int location, bool create) const;
     QString documentsLike(int location, bool create) const;
     void armReminderCheck();

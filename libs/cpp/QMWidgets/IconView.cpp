@@ -10,6 +10,8 @@
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QMenu>
@@ -17,12 +19,33 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace QMWidgets {
 
 namespace {
 
 // Pictures larger than this are not decoded for a thumbnail.
 constexpr qint64 kMaxPicturePixels = qint64(64) * 1024 * 1024;
+
+// Opens a regular file only: a pipe or device named like a picture would keep
+// the reader waiting for good. Tested on what was opened, not on the name,
+// which may have been swapped meanwhile.
+bool openRegularFile(QFile& file, const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 const ListWidgetItem* pathItem(const QListWidgetItem* item)
 {
@@ -80,7 +103,10 @@ void IconView::addItems(const QString& folder)
         if (!self || fill != m_fill)
             return;
         const QString path = entry.absoluteFilePath();
-        QImageReader reader(path);
+        QFile file;
+        if (!openRegularFile(file, path))
+            continue;
+        QImageReader reader(&file, entry.suffix().toLatin1());
         const QSize size = reader.size();
         if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels) {
             qDebug() << "IconView: too large to show:" << path;

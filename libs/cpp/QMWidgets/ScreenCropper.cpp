@@ -1,16 +1,17 @@
 #include "ScreenCropper.h"
 
 #include "WidgetStyle.h"
+#include "MTools/FileWriter.h"
 #include "Os/Os.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -159,13 +160,20 @@ void ScreenCropper::slotClose()
 void ScreenCropper::slotSave()
 {
     const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
-    const QString path = m_saveFolder + QStringLiteral("/ScreenShot_")
-        + now.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) + QStringLiteral(".png");
+    const QString stem =
+        m_saveFolder + QStringLiteral("/ScreenShot_") + now.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    // Names go by the second: a second crop within it gets a number, not the first one's file.
+    QString path = stem + QStringLiteral(".png");
+    for (int n = 2; QFileInfo::exists(path) && n < 10000; ++n)
+        path = stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".png");
     // saved() only once the picture is on disk.
-    QSaveFile file(path);
-    if (m_cropResult.isNull() || !file.open(QIODevice::WriteOnly) || !m_cropResult.save(&file, "PNG")
-        || !file.commit()) {
-        const QString reason = m_cropResult.isNull() ? tr("there is no cropped picture") : file.errorString();
+    // Encoded in memory first: the picture writer leaks when its device fails.
+    QByteArray png;
+    QBuffer buffer(&png);
+    QString error;
+    if (m_cropResult.isNull() || !buffer.open(QIODevice::WriteOnly) || !m_cropResult.save(&buffer, "PNG")
+        || !MTools::FileWriter::write(path, png, &error)) {
+        const QString reason = m_cropResult.isNull() ? tr("there is no cropped picture") : error;
         const QString message = tr("Could not save the picture %1: %2").arg(QDir::toNativeSeparators(path), reason);
         qWarning("%s", qPrintable(message));
         emit saveFailed(message);

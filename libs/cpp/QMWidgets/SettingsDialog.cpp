@@ -6,6 +6,7 @@
 #include "MMessageBox.h"
 #include "SettingsWidget.h"
 #include "WidgetStyle.h"
+#include "MTools/FileWriter.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QXmlStreamReader>
 
@@ -194,13 +194,11 @@ void SettingsDialog::slotSaveSettings()
 
 bool SettingsDialog::writeFile(const QString& path, const QByteArray& contents)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        if (file.write(contents) == contents.size() && file.commit())
-            return true;
-    }
+    QString error;
+    if (MTools::FileWriter::write(path, contents, &error))
+        return true;
     MMessageBox::warning(this, tr("Save Settings"),
-        tr("The settings could not be saved to %1:\n%2").arg(nativePath(path), file.errorString()));
+        tr("The settings could not be saved to %1:\n%2").arg(nativePath(path), error));
     return false;
 }
 

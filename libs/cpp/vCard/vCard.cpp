@@ -2,9 +2,10 @@
 
 #include "vCardText.h"
 
+#include "MTools/FileWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -169,25 +170,7 @@ QByteArray vCard::toByteArray(int version) const
 
 bool vCard::saveToFile(const QString& fileName) const
 {
-    const QByteArray text = toByteArray(vCardParam::Version21);
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile()) {
-        // A device or pipe cannot be replaced by a new file: write to it directly.
-        QFile device(fileName);
-        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const bool written = device.write(text) == text.size();
-        device.close();
-        return written && device.error() == QFileDevice::NoError;
-    }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return MTools::FileWriter::write(fileName, toByteArray(vCardParam::Version21));
 }
 
 vCardList vCard::fromByteArray(const QByteArray& data)

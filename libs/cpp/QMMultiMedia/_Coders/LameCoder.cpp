@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -59,10 +60,12 @@ QString LameCoder::input()
 
 QStringList LameCoder::arguments()
 {
-    // Each path is one argument as it stands: no shell sees it.
+    // Each path is one argument as it stands: no shell sees it. The encoder
+    // knows no "--" to end its options, so the paths are made absolute: one
+    // named like an option ("--decode", "-") is then still taken as a file.
     const QString output = QMWidgets::App::instance()->dataDir(true) + QStringLiteral("test.mp3");
     return {QStringLiteral("--ti"), coverPicture(), QStringLiteral("--cbr"), QStringLiteral("-b"), QStringLiteral("8"),
-            input(), output};
+            QFileInfo(input()).absoluteFilePath(), QFileInfo(output).absoluteFilePath()};
 }
 
 void LameCoder::start()

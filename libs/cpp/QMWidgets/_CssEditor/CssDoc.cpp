@@ -1,6 +1,7 @@
 #include "CssDoc.h"
 
 #include "CssSyntaxHighlighter.h"
+#include "MTools/FileWriter.h"
 #include "QMWidgets/BoundedFile.h"
 #include "QMWidgets/FileDialog.h"
 #include "QMWidgets/MMessageBox.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QSaveFile>
 #include <QTextCodec>
 
 namespace QMWidgets {
@@ -89,14 +89,11 @@ void CssDoc::slotSaveAs()
 
 bool CssDoc::writeTo(const QString& path)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray data = toPlainText().toUtf8();
-        if (file.write(data) == data.size() && file.commit())
-            return true;
-    }
+    QString error;
+    if (MTools::FileWriter::write(path, toPlainText().toUtf8(), &error))
+        return true;
     MMessageBox::warning(this, tr("Save"),
-        tr("Could not save %1:\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        tr("Could not save %1:\n%2").arg(QDir::toNativeSeparators(path), error));
     return false;
 }
 

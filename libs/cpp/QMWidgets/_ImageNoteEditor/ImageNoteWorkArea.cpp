@@ -3,17 +3,18 @@
 #include "NoteEditWidget.h"
 #include "NoteEditorPictures.h"
 #include "MGraphX/ImageEffects.h"
+#include "MTools/FileWriter.h"
 #include "QMWidgets/App.h"
 #include "QMWidgets/FileDialog.h"
 #include "QMWidgets/MMessageBox.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -172,17 +173,19 @@ void ImageNoteWorkArea::slotSave()
         return;
 
     // The picture and its layer only, never the note text box or other children.
-    QSaveFile file(fileName);
-    const bool saved = file.open(QIODevice::WriteOnly) && resultPixmap().save(&file, "PNG") && file.commit();
+    // Encoded in memory first: the picture writer leaks when its device fails.
+    QByteArray png;
+    QBuffer buffer(&png);
+    QString error;
+    const bool saved = buffer.open(QIODevice::WriteOnly) && resultPixmap().save(&buffer, "PNG")
+        && MTools::FileWriter::write(fileName, png, &error);
     app->setSaveDir(fileName);
     if (saved) {
         m_changed = false;
         return;
     }
-    file.cancelWriting();
     MMessageBox::critical(this, tr("Save Picture"),
-        tr("The picture could not be saved to \"%1\".\n%2")
-            .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        tr("The picture could not be saved to \"%1\".\n%2").arg(QDir::toNativeSeparators(fileName), error));
 }
 
 void ImageNoteWorkArea::slotUndo()

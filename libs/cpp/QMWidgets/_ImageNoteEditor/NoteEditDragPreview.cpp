@@ -1,16 +1,17 @@
 #include "NoteEditDragPreview.h"
 
 #include "NoteEditorPictures.h"
+#include "MTools/FileWriter.h"
 #include "QMWidgets/App.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDrag>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace QMWidgets {
@@ -86,13 +87,15 @@ void NoteEditDragPreview::paintEvent(QPaintEvent* event)
 QString NoteEditDragPreview::exportPicture() const
 {
     const QString folder = App::instance()->userDir(true);
+    // Encoded in memory first: the picture writer leaks when its device fails.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !m_pixmap.save(&buffer, "PNG"))
+        return QString();
     for (int n = 0; n < 32; ++n) {
         const QString name = folder + QStringLiteral("CropAndNoteDrag")
             + (n == 0 ? QString() : QString::number(n)) + QStringLiteral(".png");
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly))
-            continue;
-        if (m_pixmap.save(&file, "PNG") && file.commit())
+        if (MTools::FileWriter::write(name, png))
             return name;
     }
     return QString();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace MTools {
+
+// Writes a user's file so that a failed write never costs the old one: the
+// bytes go to a temporary file beside it, which replaces the old file only
+// once every byte is known to have reached the disk. The framework's commit
+// misses a failure of the last buffered bytes (a full disk), so these are
+// pushed out and checked before it. A device or pipe (as root, a path may
+// name one) is written in place, as renaming over it would replace the node.
+class FileWriter
+{
+public:
+    // Writes the content into the open device it is given; false on failure.
+    using Fill = std::function<bool(QIODevice*)>;
+
+    static bool write(const QString& path, const QByteArray& data, QString* error = nullptr);
+    static bool write(const QString& path, const Fill& fill, QString* error = nullptr);
+
+    // Fills an open device and makes sure that everything reached it: the
+    // bytes a file device still buffers are written out and synced.
+    static bool writeTo(QIODevice* device, const Fill& fill, QString* error = nullptr);
+
+    // Whether path names an existing device, pipe or socket, written in place.
+    static bool isSpecialFile(const QString& path);
+};
+
+} // namespace MTools
