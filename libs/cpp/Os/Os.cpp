@@ -1,5 +1,6 @@
 #include "Os.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QWidget>
 
 Os* Os::s_instance = nullptr;
 
@@ -191,6 +193,20 @@ bool Os::nativeEventHandler(void* message)
 QString Os::libraryFileName(const QString& baseName)
 {
     return QStringLiteral("lib") + baseName + QStringLiteral(".so");
+}
+
+void Os::addWindowTypeBits(bool flag)
+{
+    if (flag)
+        return;
+    QWidget* window = QApplication::activeWindow();
+    if (!window)
+        return;
+    // Changing a window's flags hides it; it stays on screen as it was.
+    const bool visible = window->isVisible();
+    window->setWindowFlags(window->windowFlags() | Qt::SplashScreen);
+    if (visible)
+        window->show();
 }
 
 bool Os::watchLogind(const QDBusConnection& bus)
