@@ -791,10 +791,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 ist beschädigt (%2). Nur die Einstellungen vor dieser Stelle wurden geladen.</translation>
     </message>
     <message>
-        <source>These settings are unknown and were skipped: %1.</source>
-        <translation>Diese Einstellungen sind unbekannt und wurden übersprungen: %1.</translation>
-    </message>
-    <message>
         <source>These settings occur more than once; the last of each was loaded: %1.</source>
         <translation>Diese Einstellungen kommen mehrfach vor; jeweils die letzte wurde geladen: %1.</translation>
     </message>

@@ -791,10 +791,6 @@ Do you want to replace it?</source>
         <translation>Файл %1 повреждён (%2). Загружены только настройки до этого места.</translation>
     </message>
     <message>
-        <source>These settings are unknown and were skipped: %1.</source>
-        <translation>Эти настройки неизвестны и пропущены: %1.</translation>
-    </message>
-    <message>
         <source>These settings occur more than once; the last of each was loaded: %1.</source>
         <translation>Эти настройки встречаются несколько раз; загружено последнее значение каждой: %1.</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <QDBusObjectPath>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QWidget>
 
 namespace {
 
@@ -77,6 +78,8 @@ private slots:
     void autostartRoundTrip();
     void execQuoting_data();
     void execQuoting();
+    void addWindowTypeBits_data();
+    void addWindowTypeBits();
 
 private:
     QProcess m_bus;
@@ -307,6 +310,36 @@ void TestOs::execQuoting()
     QFETCH(QString, program);
     QFETCH(QString, exec);
     QCOMPARE(Os::desktopExecArgument(program), exec);
+}
+
+void TestOs::addWindowTypeBits_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<bool>("splash");
+    QTest::newRow("false makes the active window a splash screen") << true << false << true;
+    QTest::newRow("true changes nothing") << true << true << false;
+    QTest::newRow("no active window") << false << false << false;
+}
+
+void TestOs::addWindowTypeBits()
+{
+    QFETCH(bool, active);
+    QFETCH(bool, flag);
+    QFETCH(bool, splash);
+    QWidget window;
+    window.setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(active ? &window : nullptr);
+    QCOMPARE(QApplication::activeWindow() == &window, active);
+
+    Os::addWindowTypeBits(flag);
+    QCOMPARE(window.windowType() == Qt::SplashScreen, splash);
+    // The other flags stay, and the window stays on screen.
+    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(window.isVisible());
+    QApplication::setActiveWindow(nullptr);
 }
 
 ARPELIO_TEST_MAIN(TestOs)

@@ -4,6 +4,7 @@
 
 #include "QMWidgets/MakerSite.h"
 
+#include <QDialog>
 #include <QSet>
 
 #include <climits>
@@ -18,6 +19,29 @@ namespace {
 const QString kRateTitle = QStringLiteral("Help Spread the Word about \"ArpelioLite\"");
 const QString kRatingPage = QStringLiteral("http://rating.test/arpeliolite");
 const QString kEscape = QStringLiteral("<Escape>");
+const int kDelay = 10;
+
+QList<QDialog*> visibleDialogs()
+{
+    QList<QDialog*> dialogs;
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget* widget : widgets) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+            dialogs << dialog;
+    }
+    return dialogs;
+}
+
+// Arms a timer with the check's delay, armed after every check so far: timers
+// of one delay fire in the order they were armed, so once it fires every
+// earlier check has run (or is showing its dialog).
+bool drainChecks()
+{
+    QObject context;
+    bool fired = false;
+    QTimer::singleShot(kDelay, Qt::PreciseTimer, &context, [&fired]() { fired = true; });
+    return QTest::qWaitFor([&fired]() { return fired; }, 10000);
+}
 }
 
 class TestAppReminders : public QObject
@@ -32,6 +56,7 @@ private slots:
     void kinds_data();
     void kinds();
     void twoKindsAreBothDrawn();
+    void checkWhileShowingDoesNothing();
 
 private:
     // Arms one check and waits until it has run; answers a dialog when one shows.
@@ -44,11 +69,13 @@ void TestAppReminders::init()
     app->setValue(QStringLiteral("AutoReminder"), true);
     app->setValue(QStringLiteral("AutoReminderCount"), 1);
     app->setValue(MakerSite::key(QStringLiteral("RatingUrl")), kRatingPage);
-    app->setReminderDelay(10);
+    app->setReminderDelay(kDelay);
 }
 
 void TestAppReminders::cleanup()
 {
+    // A check armed here must not run into the next test's settings.
+    QVERIFY(drainChecks());
     ArpelioTest::setIndependent(false);
 }
 
@@ -68,7 +95,8 @@ QString TestAppReminders::runCheck(const std::function<void()>& arm, const QStri
         if (!ran)
             return QStringLiteral("<the check did not run>");
     }
-    QTest::qWait(50);
+    if (!drainChecks())
+        return QStringLiteral("<the check did not run>");
     if (shown)
         *shown = answerer->answered();
     return answerer->seenTitle();
@@ -212,6 +240,40 @@ void TestAppReminders::twoKindsAreBothDrawn()
         QTest::qWait(3);
     }
     QCOMPARE(seen, (QSet<QString> { QStringLiteral("Share"), QStringLiteral("Join Us") }));
+}
+
+void TestAppReminders::checkWhileShowingDoesNothing()
+{
+    // A second check comes while the first one's dialog is open.
+    App* app = App::instance();
+    app->setValue(QStringLiteral("AutoReminderCount"), 4);
+    bool armedSecond = false;
+    bool secondRan = false;
+    int mostShown = 0;
+    QObject context;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, &context, [&]() {
+        const QList<QDialog*> dialogs = visibleDialogs();
+        mostShown = qMax(mostShown, int(dialogs.size()));
+        if (dialogs.isEmpty())
+            return;
+        if (!armedSecond) {
+            armedSecond = true;
+            app->scheduleReminder(4, 8);
+            QTimer::singleShot(kDelay, Qt::PreciseTimer, &context, [&secondRan]() { secondRan = true; });
+        } else if (secondRan) {
+            for (QDialog* dialog : dialogs)
+                dialog->reject();
+        }
+    });
+    poll.start();
+    app->scheduleReminder(4, 8);
+    QVERIFY(QTest::qWaitFor([&]() { return secondRan && visibleDialogs().isEmpty(); }, 10000));
+    poll.stop();
+    QCOMPARE(mostShown, 1);
+    QCOMPARE(app->value(QStringLiteral("AutoReminderCount")).toInt(), 5);
+    QVERIFY(app->value(QStringLiteral("AutoReminder"), true).toBool());
 }
 
 ARPELIO_TEST_MAIN(TestAppReminders)

@@ -2,7 +2,9 @@
 
 #include "QMWidgets/_CssEditor/CssSyntaxHighlighter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -12,12 +14,8 @@ namespace {
 
 // One letter per character of every block, lines joined by '|': w white,
 // g dark gray, G green, c cyan, . untouched.
-QString colours(const QString& text)
+QString documentColours(const QTextDocument& document)
 {
-    QTextDocument document;
-    CssSyntaxHighlighter highlighter(&document);
-    document.setPlainText(text);
-    highlighter.rehighlight();
     QStringList lines;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QString line(block.length() - 1, QLatin1Char('.'));
@@ -35,6 +33,15 @@ QString colours(const QString& text)
         lines << line;
     }
     return lines.join(QLatin1Char('|'));
+}
+
+QString colours(const QString& text)
+{
+    QTextDocument document;
+    CssSyntaxHighlighter highlighter(&document);
+    document.setPlainText(text);
+    highlighter.rehighlight();
+    return documentColours(document);
 }
 
 QList<int> states(const QString& text)
@@ -58,6 +65,8 @@ class TestCssSyntaxHighlighter : public QObject
 private slots:
     void colourTable_data();
     void colourTable();
+    void edits_data();
+    void edits();
     void blockStates_data();
     void blockStates();
     void matchKeyword_data();
@@ -93,6 +102,46 @@ void TestCssSyntaxHighlighter::colourTable()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(colours(text.replace(QLatin1Char('|'), QLatin1Char('\n'))), expected);
+}
+
+void TestCssSyntaxHighlighter::edits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("expected");
+    // '|' stands for a line break in the texts.
+    QTest::newRow("quote and line before an open string") << "\"||x" << 0 << 0 << "\"|" << "c|c||.";
+    QTest::newRow("line split inside a string") << "'ab||x;" << 2 << 0 << "'|" << "ccc|.||.w";
+    QTest::newRow("comment opened above") << "a|b;|*/c;" << 0 << 0 << "/*|" << "gg|g|gg|gg.w";
+    QTest::newRow("quote removed with its line") << "'|'||x;" << 0 << 2 << "" << "c||cc";
+    QTest::newRow("comment closed above") << "/*||x;" << 2 << 0 << "*/|" << "gggg|||.w";
+    QTest::newRow("lines joined") << "'a|b|'|x" << 2 << 1 << "" << "ccc|c|.";
+}
+
+void TestCssSyntaxHighlighter::edits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(int, removed);
+    QFETCH(QString, inserted);
+    QFETCH(QString, expected);
+    const QChar bar(QLatin1Char('|'));
+    const QChar newline(QLatin1Char('\n'));
+    QTextDocument document;
+    // As in an editor: without a layout the document reports no changes.
+    document.documentLayout();
+    CssSyntaxHighlighter highlighter(&document);
+    document.setPlainText(text.replace(bar, newline));
+    highlighter.rehighlight();
+    QTextCursor cursor(&document);
+    cursor.setPosition(position);
+    cursor.setPosition(position + removed, QTextCursor::KeepAnchor);
+    cursor.insertText(inserted.replace(bar, newline));
+    // The same colours as a full colouring of the text as it now stands.
+    QCOMPARE(documentColours(document), colours(document.toPlainText()));
+    QCOMPARE(documentColours(document), expected);
 }
 
 void TestCssSyntaxHighlighter::blockStates_data()

@@ -98,6 +98,8 @@ private slots:
     void shapes();
     void degenerateShapes();
     void freehandMovesWithoutPaintsLeaveNoGap();
+    void releaseCommitsBeforeTheNextPaint_data();
+    void releaseCommitsBeforeTheNextPaint();
     void eraser();
     void blurStaysOnThePicture();
     void otherButtonsDoNothing();
@@ -199,6 +201,53 @@ void TestImageNoteWorkArea::freehandMovesWithoutPaintsLeaveNoGap()
     const QImage layer = a.area.layer().toImage();
     for (int x = 5; x <= 95; ++x)
         QVERIFY2(painted(layer, QPoint(x, 15)), qPrintable(QString::number(x)));
+}
+
+void TestImageNoteWorkArea::releaseCommitsBeforeTheNextPaint_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QPoint>("firstInk");
+    QTest::addColumn<QPoint>("secondInk");
+    // First stroke (5, 4) to (35, 12), second (5, 18) to (35, 26).
+    QTest::newRow("pen") << int(ImageNoteWorkArea::Pen) << QPoint(20, 8) << QPoint(20, 22);
+    QTest::newRow("highlighter") << int(ImageNoteWorkArea::Highlighter) << QPoint(20, 8) << QPoint(20, 22);
+    QTest::newRow("line") << int(ImageNoteWorkArea::Line) << QPoint(20, 8) << QPoint(20, 22);
+    QTest::newRow("arrow") << int(ImageNoteWorkArea::Arrow) << QPoint(20, 8) << QPoint(20, 22);
+    QTest::newRow("rectangle") << int(ImageNoteWorkArea::Rectangle) << QPoint(5, 8) << QPoint(5, 22);
+    QTest::newRow("blur") << int(ImageNoteWorkArea::BlurRectangle) << QPoint(20, 8) << QPoint(20, 22);
+}
+
+void TestImageNoteWorkArea::releaseCommitsBeforeTheNextPaint()
+{
+    QFETCH(int, mode);
+    QFETCH(QPoint, firstInk);
+    QFETCH(QPoint, secondInk);
+    // Black left half, so that the blur has an edge to soften.
+    QPixmap picture = plainPicture(40, 30);
+    QPainter(&picture).fillRect(0, 0, 20, 30, Qt::black);
+    Area a(picture);
+    a.area.slotSetMode(Mode(mode));
+    a.area.slotSetThikness(2);
+    mouse(a.area, QEvent::MouseButtonPress, {5, 4});
+    a.area.repaint();
+    mouse(a.area, QEvent::MouseMove, {35, 12});
+    a.area.repaint();
+    // A busy GUI thread: the release and the whole next stroke come before a paint.
+    mouse(a.area, QEvent::MouseButtonRelease, {35, 12});
+    mouse(a.area, QEvent::MouseButtonPress, {5, 18});
+    mouse(a.area, QEvent::MouseMove, {35, 26});
+    mouse(a.area, QEvent::MouseButtonRelease, {35, 26});
+    a.area.repaint();
+
+    QImage layer = a.area.layer().toImage();
+    QVERIFY(painted(layer, firstInk));
+    QVERIFY(painted(layer, secondInk));
+    QCOMPARE(a.area.undoCount(), 2);
+    // One undo takes the second stroke only.
+    a.area.slotUndo();
+    layer = a.area.layer().toImage();
+    QVERIFY(painted(layer, firstInk));
+    QVERIFY(!painted(layer, secondInk));
 }
 
 void TestImageNoteWorkArea::eraser()

@@ -400,8 +400,16 @@ void TestSettingsDialog::load_data()
     QTest::newRow("no declaration, UTF-8 read")
         << QStringLiteral("<Settings><sound value=\"\u00e4\u00f6\"/></Settings>").toUtf8() << QStringLiteral("\u00e4\u00f6")
         << none << QStringList();
+    // Elements of pages this build does not have, as another edition writes them: passed over quietly.
     QTest::newRow("unknown element") << QByteArray("<Settings><colour value=\"9\"/><sound value=\"1\"/></Settings>")
-                                     << "1" << none << QStringList {QStringLiteral("unknown"), QStringLiteral("colour")};
+                                     << "1" << none << QStringList();
+    QTest::newRow("unknown elements with content")
+        << QByteArray("<Settings>\n <colour value=\"9\"><shade>dark</shade></colour>\n <display value=\"2\"/>\n"
+                      " <colour value=\"8\"/>\n</Settings>")
+        << none << "2" << QStringList();
+    QTest::newRow("unknown element in a damaged file")
+        << QByteArray("<Settings><colour value=\"9\"/><display value=\"2\"/><sound val") << none << "2"
+        << QStringList {QStringLiteral("damaged")};
     QTest::newRow("repeated element")
         << QByteArray("<Settings><sound value=\"1\"/><sound value=\"3\"/></Settings>") << "3" << none
         << QStringList {QStringLiteral("more than once"), QStringLiteral("sound")};
@@ -448,6 +456,8 @@ void TestSettingsDialog::load()
     QCOMPARE(ok.answered(), !report.isEmpty());
     for (const QString& part : qAsConst(report))
         QVERIFY2(ok.seenText().contains(part), qPrintable(ok.seenText()));
+    // No page claims "colour"; that is nothing to tell.
+    QVERIFY2(!ok.seenText().contains(QStringLiteral("colour")), qPrintable(ok.seenText()));
     QCOMPARE(App::instance()->settingsDir(), QFileInfo(m_dir->path()).absoluteFilePath());
 }
 

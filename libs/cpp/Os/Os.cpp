@@ -2,6 +2,7 @@
 
 #include "MTools/FileWriter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QWidget>
 
 Os* Os::s_instance = nullptr;
 
@@ -188,6 +190,20 @@ bool Os::nativeEventHandler(void* message)
 QString Os::libraryFileName(const QString& baseName)
 {
     return QStringLiteral("lib") + baseName + QStringLiteral(".so");
+}
+
+void Os::addWindowTypeBits(bool flag)
+{
+    if (flag)
+        return;
+    QWidget* window = QApplication::activeWindow();
+    if (!window)
+        return;
+    // Changing a window's flags hides it; it stays on screen as it was.
+    const bool visible = window->isVisible();
+    window->setWindowFlags(window->windowFlags() | Qt::SplashScreen);
+    if (visible)
+        window->show();
 }
 
 bool Os::watchLogind(const QDBusConnection& bus)

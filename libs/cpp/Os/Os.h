@@ -53,6 +53,10 @@ public:
 
     static QString libraryFileName(const QString& baseName);
 
+    // Makes the application's active window a splash screen window when flag
+    // is false; does nothing when it is true or no window is active.
+    static void addWindowTypeBits(bool flag);
+
     // Feeds the filter from logind's sleep and session signals on the bus.
     bool watchLogind(const QDBusConnection& bus);
 

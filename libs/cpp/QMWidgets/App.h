@@ -187,6 +187,8 @@ private:
     QPointer<HelpDialog> m_helpDialog;
     QStringList m_helpSlides;
     int m_reminderKind = 0;
+    // A reminder dialog is open; checks that come meanwhile do nothing.
+    bool m_reminderShowing = false;
     QString m_facebookUrl;
     QString m_twitterUrl;
     QString m_vkontakteUrl;

@@ -95,6 +95,10 @@ void App::slotCallJoinReminder()
 
 void App::slotCallRateReminderInternal()
 {
+    // The dialog's own event loop may run a check armed meanwhile; it must
+    // neither stack a second dialog nor count a start.
+    if (m_reminderShowing)
+        return;
     if (!value(QStringLiteral("AutoReminder"), true).toBool())
         return;
     const int count = value(QStringLiteral("AutoReminderCount"), 1).toInt();
@@ -109,7 +113,9 @@ void App::slotCallRateReminderInternal()
             dialog = new TellReminderDialog(parent);
         else
             dialog = new JoinReminderDialog(parent);
+        m_reminderShowing = true;
         dialog->exec();
+        m_reminderShowing = false;
         // The parent window may have taken the dialog with it meanwhile.
         const int answer = dialog ? dialog->result() : ReminderDialog::NoAnswer;
         if (answer == ReminderDialog::Now) {

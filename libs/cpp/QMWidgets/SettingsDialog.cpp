@@ -289,7 +289,8 @@ void SettingsDialog::loadFile(const QString& path)
     const QDomElement root = document.documentElement();
     loadPages(root);
 
-    // What was not loaded, for the report.
+    // Elements no page claims belong to pages this build does not have (a
+    // file of another edition, say): they are passed over without a word.
     QStringList tags;
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         tags << e.tagName();
@@ -299,15 +300,10 @@ void SettingsDialog::loadFile(const QString& path)
         if (page)
             claimed << page->tagName();
     }
-    QStringList unknown;
     QStringList repeated;
     for (const QString& tag : qAsConst(tags)) {
-        if (!claimed.contains(tag)) {
-            if (!unknown.contains(tag))
-                unknown << tag;
-        } else if (tags.count(tag) > 1 && !repeated.contains(tag)) {
+        if (claimed.contains(tag) && tags.count(tag) > 1 && !repeated.contains(tag))
             repeated << tag;
-        }
     }
 
     QStringList report;
@@ -317,8 +313,6 @@ void SettingsDialog::loadFile(const QString& path)
                 : tr("%1 is damaged (%2). Only the settings before that point were loaded.")
                       .arg(nativePath(path), parseError));
     }
-    if (!unknown.isEmpty())
-        report << tr("These settings are unknown and were skipped: %1.").arg(unknown.join(QStringLiteral(", ")));
     if (!repeated.isEmpty())
         report << tr("These settings occur more than once; the last of each was loaded: %1.")
                       .arg(repeated.join(QStringLiteral(", ")));

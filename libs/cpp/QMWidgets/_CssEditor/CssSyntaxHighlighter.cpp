@@ -1,8 +1,30 @@
 #include "CssSyntaxHighlighter.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 namespace QMWidgets {
 
 namespace {
+
+// The state a block was coloured from. The framework goes on past an edit
+// only while block states change, and a newly split block starts at -1, the
+// normal state, so it cannot tell a block coloured from a stale state.
+class ColouredFrom : public QTextBlockUserData
+{
+public:
+    explicit ColouredFrom(int state)
+        : state(state)
+    {
+    }
+    int state;
+};
+
+int stateBefore(const QTextBlock& block)
+{
+    const QTextBlock previous = block.previous();
+    return previous.isValid() ? previous.userState() : -1;
+}
 
 bool isQuote(QChar c)
 {
@@ -37,6 +59,41 @@ CssSyntaxHighlighter::CssSyntaxHighlighter(QTextDocument* document)
         QStringLiteral("!"), QStringLiteral("."), QStringLiteral(","), QStringLiteral(";"), QStringLiteral(":"),
         QStringLiteral("&"), QStringLiteral("emit"), QStringLiteral("connect"), QStringLiteral("SIGNAL"),
         QStringLiteral("|"), QStringLiteral("SLOT"), QStringLiteral("slots"), QStringLiteral("signals")};
+    // Connected after the framework's own handler, so it runs once the
+    // framework has coloured the edit.
+    if (document) {
+        m_contentsChange = connect(document, &QTextDocument::contentsChange, this,
+            [this, document](int position, int, int added) {
+                if (document == this->document())
+                    recolourStaleBlocks(position, added);
+            });
+    }
+}
+
+CssSyntaxHighlighter::~CssSyntaxHighlighter()
+{
+    // The base destructor clears the document's formats, which would call
+    // back into this object while it is half destroyed.
+    disconnect(m_contentsChange);
+}
+
+void CssSyntaxHighlighter::recolourStaleBlocks(int position, int added)
+{
+    QTextDocument* doc = document();
+    if (!doc)
+        return;
+    const int end = position + added;
+    for (QTextBlock block = doc->findBlock(position); block.isValid(); block = block.next()) {
+        const auto* from = static_cast<const ColouredFrom*>(block.userData());
+        if (!from || from->state != stateBefore(block)) {
+            // Also goes on through the following blocks whose state changes.
+            rehighlightBlock(block);
+        } else if (block.position() > end) {
+            // Untouched by the edit and coloured from the right state: so is
+            // all that follows.
+            break;
+        }
+    }
 }
 
 QString CssSyntaxHighlighter::matchKeyword(int position, const QString& text) const
@@ -52,6 +109,10 @@ void CssSyntaxHighlighter::highlightBlock(const QString& text)
 {
     const int length = text.size();
     int state = previousBlockState();
+    if (auto* from = static_cast<ColouredFrom*>(currentBlockUserData()))
+        from->state = state;
+    else
+        setCurrentBlockUserData(new ColouredFrom(state));
     if (state != InComment && state != InString)
         state = Normal;
     int start = 0;

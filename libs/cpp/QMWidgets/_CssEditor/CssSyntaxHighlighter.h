@@ -16,6 +16,7 @@ public:
     enum BlockState { Normal = -1, InComment = 0, InString = 1 };
 
     explicit CssSyntaxHighlighter(QTextDocument* document);
+    ~CssSyntaxHighlighter() override;
 
     // The first token of the list found at the position; empty when none is.
     QString matchKeyword(int position, const QString& text) const;
@@ -24,7 +25,12 @@ protected:
     void highlightBlock(const QString& text) override;
 
 private:
+    // Recolours the blocks from the edit on that were coloured from a state
+    // their previous block no longer has.
+    void recolourStaleBlocks(int position, int added);
+
     QStringList m_tokens;
+    QMetaObject::Connection m_contentsChange;
 };
 
 } // namespace QMWidgets

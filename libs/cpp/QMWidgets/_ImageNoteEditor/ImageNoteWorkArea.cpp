@@ -299,6 +299,10 @@ void ImageNoteWorkArea::mouseReleaseEvent(QMouseEvent* event)
         m_inputPending = true;
         if (isFreehand() && m_current != m_previous)
             addSegment(QLine(m_previous, m_current));
+        // Committed now rather than at the next paint: a busy GUI thread may
+        // handle the next press first, which starts a new stroke.
+        if (!isTextMode())
+            commitStroke();
         update();
     }
     QWidget::mouseReleaseEvent(event);
@@ -319,6 +323,44 @@ void ImageNoteWorkArea::leaveEvent(QEvent* event)
 bool ImageNoteWorkArea::isFreehand() const
 {
     return m_mode == Pen || m_mode == Eraser || m_mode == Highlighter;
+}
+
+bool ImageNoteWorkArea::isTextMode() const
+{
+    return m_mode == Text || m_mode == TextAccepted || m_mode == TextCanceled;
+}
+
+void ImageNoteWorkArea::pushUndoStep()
+{
+    m_undo.push_back(m_layer);
+    emit undoAvailable(true);
+    // A new step ends the branch that redo would return to.
+    if (!m_redo.isEmpty()) {
+        m_redo.clear();
+        emit redoAvailable(false);
+    }
+}
+
+void ImageNoteWorkArea::commitStroke()
+{
+    pushUndoStep();
+    if (!m_layer.isNull()) {
+        if (isFreehand()) {
+            if (m_mode == Eraser && !m_stroke.isNull()) {
+                m_layer = m_stroke;
+            } else if (!m_stroke.isNull()) {
+                QPainter painter(&m_layer);
+                painter.drawPixmap(0, 0, m_stroke);
+            }
+        } else {
+            QPainter painter(&m_layer);
+            painter.setRenderHint(QPainter::Antialiasing);
+            drawShape(painter);
+        }
+    }
+    m_segments.clear();
+    m_stroke = QPixmap();
+    m_changed = true;
 }
 
 void ImageNoteWorkArea::updateShapePreview()
@@ -480,15 +522,9 @@ void ImageNoteWorkArea::paintText(QPainter& view, bool pending)
 void ImageNoteWorkArea::paintEvent(QPaintEvent* event)
 {
     const bool pending = m_inputPending;
-    if (pending && !m_buttonDown && !m_noteBox->isVisible()) {
-        m_undo.push_back(m_layer);
-        emit undoAvailable(true);
-        // A new step ends the branch that redo would return to.
-        if (!m_redo.isEmpty()) {
-            m_redo.clear();
-            emit redoAvailable(false);
-        }
-    }
+    // Drawing tools took their step when the button was released.
+    if (pending && !m_buttonDown && isTextMode() && !m_noteBox->isVisible())
+        pushUndoStep();
     QWidget::paintEvent(event);
 
     QPainter view(this);
@@ -498,7 +534,7 @@ void ImageNoteWorkArea::paintEvent(QPaintEvent* event)
     if (m_mode != Text)
         m_noteBox->hideAll();
 
-    if (m_mode == Text || m_mode == TextAccepted || m_mode == TextCanceled) {
+    if (isTextMode()) {
         paintText(view, pending);
     } else if (m_buttonDown) {
         if (isFreehand()) {
@@ -512,22 +548,6 @@ void ImageNoteWorkArea::paintEvent(QPaintEvent* event)
             drawShape(view);
         }
     } else {
-        if (pending && !m_layer.isNull()) {
-            if (isFreehand()) {
-                if (m_mode == Eraser && !m_stroke.isNull()) {
-                    m_layer = m_stroke;
-                } else if (!m_stroke.isNull()) {
-                    QPainter painter(&m_layer);
-                    painter.drawPixmap(0, 0, m_stroke);
-                }
-            } else {
-                QPainter painter(&m_layer);
-                painter.setRenderHint(QPainter::Antialiasing);
-                drawShape(painter);
-            }
-        }
-        m_segments.clear();
-        m_stroke = QPixmap();
         view.drawPixmap(0, 0, m_layer);
     }
     view.end();

@@ -84,6 +84,11 @@ protected:
 
 private:
     bool isFreehand() const;
+    bool isTextMode() const;
+    // Pushes the layer on the undo stack and ends the redo branch.
+    void pushUndoStep();
+    // Draws the finished stroke or shape into the layer as one undo step.
+    void commitStroke();
     // Adds a freehand segment and draws it into the stroke at once; the
     // returned area of the work area needs a repaint.
     QRect addSegment(const QLine& segment);
