@@ -152,3 +152,22 @@ vCardParamList vCardParam::fromByteArray(const QByteArray& data)
     }
     return params;
 }
+
+bool vCardParam::isQuotedPrintable(const vCardParamList& params)
+{
+    for (const vCardParam& param : params) {
+        if (vCardText::sameUpper(param.value(), "QUOTED-PRINTABLE"))
+            return true;
+    }
+    return false;
+}
+
+bool vCardParam::isBase64(const vCardParamList& params)
+{
+    for (const vCardParam& param : params) {
+        if (vCardText::sameUpper(param.value(), "BASE64")
+            || (param.group() == GroupEncoding && vCardText::sameUpper(param.value(), "B")))
+            return true;
+    }
+    return false;
+}
