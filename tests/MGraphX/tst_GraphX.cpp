@@ -80,6 +80,8 @@ private slots:
     void floodFillEnds_data();
     void floodFillEnds();
     void floodFillLargeRegion();
+    void floodFillAtIntLimits_data();
+    void floodFillAtIntLimits();
     void progressLine();
 };
 
@@ -383,6 +385,67 @@ void TestGraphX::floodFillLargeRegion()
         QCOMPARE(image.getPixel(x, 1000), 2);
     QCOMPARE(image.getPixel(1, 1000), 1);
     QCOMPARE(image.getPixel(1, 1999), 2);
+}
+
+namespace {
+
+// A row of pixels at any place of the int range, colour 0 at first.
+class Row : public MGraphX::GraphX
+{
+public:
+    Row(int left, int width)
+        : m_left(left)
+        , m_values(width, 0)
+    {
+    }
+    void setPixel(int x, int y, int colour) override
+    {
+        if (inside(x, y))
+            m_values[int(int64_t(x) - m_left)] = colour;
+    }
+    int getPixel(int x, int y) override
+    {
+        return inside(x, y) ? m_values.at(int(int64_t(x) - m_left)) : 0;
+    }
+    QRect bounds() const override
+    {
+        return QRect(QPoint(m_left, 0), QPoint(int(int64_t(m_left) + m_values.size() - 1), 0));
+    }
+    QVector<int> values() const { return m_values; }
+
+private:
+    // QRect::contains itself overflows at INT_MIN.
+    bool inside(int x, int y) const { return y == 0 && x >= m_left && int64_t(x) - m_left < m_values.size(); }
+
+    int m_left;
+    QVector<int> m_values;
+};
+
+} // namespace
+
+void TestGraphX::floodFillAtIntLimits_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("start");
+    QTest::newRow("row ending at INT_MAX, from its end") << INT_MAX - 3 << INT_MAX;
+    QTest::newRow("row ending at INT_MAX, from inside") << INT_MAX - 3 << INT_MAX - 2;
+    QTest::newRow("row starting at INT_MIN, from its start") << INT_MIN << INT_MIN;
+    QTest::newRow("ordinary row") << -2 << 0;
+}
+
+void TestGraphX::floodFillAtIntLimits()
+{
+    QFETCH(int, left);
+    QFETCH(int, start);
+    Row row(left, 4);
+    row.floodFill(start, 0, 5);
+    QCOMPARE(row.values(), QVector<int>(4, 5));
+    // A picture's fill from beyond its ends changes nothing.
+    ImageProcess image(8, 4, 2, 1);
+    for (int x : {INT_MAX, INT_MIN})
+        image.floodFill(x, 0, 2);
+    QCOMPARE(image.getPixel(0, 0), 1);
+    QCOMPARE(image.getPixel(3, 1), 1);
 }
 
 void TestGraphX::progressLine()

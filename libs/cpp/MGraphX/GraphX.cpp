@@ -277,18 +277,24 @@ void GraphX::fillEllipse(int cx, int cy, int rx, int ry, int colour)
 
 void GraphX::floodFill(int x, int y, int colour)
 {
-    // No parent span: the row above the start is examined whole.
-    floodFillSpan(x, y, 1, x + 1, x, colour);
+    // No parent span: the row above the start is examined whole (any parent
+    // whose left is one past its right says so; this one stays in range).
+    if (x < INT_MAX)
+        floodFillSpan(x, y, 1, x + 1, x, colour);
+    else
+        floodFillSpan(x, y, 1, x, x - 1, colour);
 }
 
 int GraphX::floodFillSpan(int x, int y, int direction, int parentLeft, int parentRight, int colour)
 {
+    // The right end of no span; at the very left it cannot go below INT_MIN.
+    const int none = x > INT_MIN ? x - 1 : INT_MIN;
     const Area area(bounds());
     if (!area.contains(x, y))
-        return x - 1;
+        return none;
     const int seed = getPixel(x, y);
     if (colour == seed)
-        return x - 1;
+        return none;
 
     struct Pending
     {
@@ -313,7 +319,7 @@ int GraphX::floodFillSpan(int x, int y, int direction, int parentLeft, int paren
         }
     };
 
-    int firstRight = x - 1;
+    int firstRight = none;
     pending.push_back({x, y, direction < 0 ? -1 : 1, parentLeft, parentRight});
     bool first = true;
     while (!pending.empty()) {
@@ -327,14 +333,14 @@ int GraphX::floodFillSpan(int x, int y, int direction, int parentLeft, int paren
             --left;
         while (right < area.right && getPixel(right + 1, span.y) == seed)
             ++right;
-        for (int i = left; i <= right; ++i)
-            setPixel(i, span.y, colour);
+        for (int64_t i = left; i <= right; ++i)
+            setPixel(int(i), span.y, colour);
         if (first) {
             first = false;
             // A surface that stores the fill colour as the seed colour (for
             // instance a colour beyond its depth) would never finish.
             if (getPixel(x, y) == seed)
-                return x - 1;
+                return none;
             firstRight = right;
         }
         // The row behind, beside the parent span; then the row ahead, taken first.
