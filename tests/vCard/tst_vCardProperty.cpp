@@ -168,6 +168,8 @@ void TestvCardProperty::readLine_data()
     QTest::newRow("framing") << QByteArray("BEGIN:VCARD") << QString() << QStringList() << 0;
     QTest::newRow("end with parameters") << QByteArray("END;;:VCARD") << QString() << QStringList() << 0;
     QTest::newRow("colon in a quoted parameter") << QByteArray("X-A;LABEL=\"a:b\":c") << "X-A" << QStringList{"c"} << 1;
+    QTest::newRow("semicolon in a quoted parameter") << QByteArray("X-A;X-B=\"c: d;TYPE=e\";HOME:v") << "X-A"
+                                                     << QStringList{"v"} << 2;
     QTest::newRow("unclosed quote") << QByteArray("X-A;\"a:b") << "X-A" << QStringList{"b"} << 1;
     // Decoded values are plain text: the parameters that said how they were written go.
     QTest::newRow("quoted-printable") << QByteArray("NOTE;ENCODING=QUOTED-PRINTABLE;X-A:a=3Db=3B=C3=A4==") << "NOTE"

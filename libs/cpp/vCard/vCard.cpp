@@ -83,8 +83,8 @@ private:
                 m_quoted = !m_quoted;
             } else if (c == ':' && !m_quoted) {
                 m_colon = m_scanned;
-                const int semicolon = m_bytes.indexOf(';');
-                if (semicolon >= 0 && semicolon < m_colon)
+                const int semicolon = vCardText::nameEnd(m_bytes, m_colon);
+                if (semicolon >= 0)
                     m_params = vCardParam::fromByteArray(m_bytes.mid(semicolon + 1, m_colon - semicolon - 1));
             }
             ++m_scanned;

@@ -133,7 +133,8 @@ QByteArray vCardParam::toByteArray(const vCardParamList& params, int version)
 vCardParamList vCardParam::fromByteArray(const QByteArray& data)
 {
     vCardParamList params;
-    const QStringList items = vCardText::decode(data).simplified().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // A quoted value may hold a ";" (and a ":", see the property reader).
+    const QStringList items = vCardText::splitParameters(vCardText::decode(data).simplified());
     // Blanks around an item or a type are not part of its value; kept, they
     // would move between items when the line is written and read again.
     for (const QString& untrimmed : items) {

@@ -140,11 +140,13 @@ vCardPropertyList vCardProperty::fromByteArray(const QByteArray& data)
             continue;
         // Only the value may be in another character set; the name and the
         // parameters are ASCII in every version.
-        QStringList head = vCardText::decode(line.left(colon)).split(QLatin1Char(';'));
-        const QString name = head.takeFirst();
+        const int semicolon = vCardText::nameEnd(line, colon);
+        const QString name = vCardText::decode(line.left(semicolon < 0 ? colon : semicolon));
         if (vCardText::isCardLine(name))
             continue;
-        vCardParamList params = vCardParam::fromByteArray(head.join(QLatin1Char(';')).toUtf8());
+        vCardParamList params;
+        if (semicolon >= 0)
+            params = vCardParam::fromByteArray(line.mid(semicolon + 1, colon - semicolon - 1));
         const QString value = valueText(line.mid(colon + 1), params);
         properties << vCardProperty(name, vCardText::splitUnescaped(value), params);
     }

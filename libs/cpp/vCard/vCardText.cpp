@@ -36,6 +36,36 @@ int valueStart(const QByteArray& line)
     return firstColon;
 }
 
+int nameEnd(const QByteArray& line, int end)
+{
+    bool quoted = false;
+    for (int i = 0; i < end; ++i) {
+        const char c = line.at(i);
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ';' && !quoted)
+            return i;
+    }
+    return -1;
+}
+
+QStringList splitParameters(const QString& text)
+{
+    QStringList items;
+    bool quoted = false;
+    int start = 0;
+    for (int i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (i == text.size() || (text.at(i) == QLatin1Char(';') && !quoted)) {
+            if (i > start)
+                items << text.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    return items;
+}
+
 namespace {
 
 int hexDigit(char c)

@@ -15,6 +15,11 @@ QString decode(const QByteArray& data);
 // parameter may quote a colon), else its first ":"; -1 when there is none.
 // Nothing after a NUL byte counts.
 int valueStart(const QByteArray& line);
+// The first ";" before end that is outside double quotes, or -1: it ends the
+// name; the parameters are split the same way.
+int nameEnd(const QByteArray& line, int end);
+// The text split on the ";" outside double quotes, empty pieces left out.
+QStringList splitParameters(const QString& text);
 
 // The bytes a quoted-printable text stands for; a "=" that starts no
 // character code is kept, one at the end (a soft line break) is dropped.
