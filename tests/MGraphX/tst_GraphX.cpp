@@ -80,6 +80,8 @@ private slots:
     void floodFillEnds_data();
     void floodFillEnds();
     void floodFillLargeRegion();
+    void shapesAtIntLimits_data();
+    void shapesAtIntLimits();
     void floodFillAtIntLimits_data();
     void floodFillAtIntLimits();
     void progressLine();
@@ -422,6 +424,61 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+enum Shape { Circle, Disc, EllipseOutline, EllipseDisc, Rectangle };
+
+void drawShape(MGraphX::GraphX& surface, int shape, int x, int y)
+{
+    switch (shape) {
+    case Circle:
+        return surface.drawCircle(x, y, 4, 1);
+    case Disc:
+        return surface.fillCircle(x, y, 4, 1);
+    case EllipseOutline:
+        return surface.drawEllipse(x, y, 6, 3, 1);
+    case EllipseDisc:
+        return surface.fillEllipse(x, y, 3, 6, 1);
+    default:
+        return surface.drawRect(x, y, 5, -4, 1);
+    }
+}
+
+} // namespace
+
+// A shape near the ends of the int range is the ordinary shape moved there,
+// without the pixels that fall beyond the range.
+void TestGraphX::shapesAtIntLimits_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QPoint>("place");
+    const QPoint corners[] = {QPoint(INT_MAX - 1, INT_MIN + 2), QPoint(INT_MIN + 1, INT_MAX), QPoint(INT_MAX, INT_MAX)};
+    const char* names[] = {"circle", "disc", "ellipse", "elliptic disc", "rectangle"};
+    for (int shape = Circle; shape <= Rectangle; ++shape) {
+        for (const QPoint& corner : corners)
+            QTest::addRow("%s at %d, %d", names[shape], corner.x(), corner.y()) << shape << corner;
+    }
+}
+
+void TestGraphX::shapesAtIntLimits()
+{
+    QFETCH(int, shape);
+    QFETCH(QPoint, place);
+    Canvas ordinary;
+    drawShape(ordinary, shape, 0, 0);
+    Pixels expected;
+    for (const Pixel& p : ordinary.painted()) {
+        const int64_t x = int64_t(p.first) + place.x();
+        const int64_t y = int64_t(p.second) + place.y();
+        if (x >= INT_MIN && x <= INT_MAX && y >= INT_MIN && y <= INT_MAX)
+            expected.insert({int(x), int(y)});
+    }
+    QVERIFY(!expected.isEmpty());
+    Canvas far;
+    drawShape(far, shape, place.x(), place.y());
+    QCOMPARE(far.painted(), expected);
+}
 
 void TestGraphX::floodFillAtIntLimits_data()
 {
