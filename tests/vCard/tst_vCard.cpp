@@ -136,6 +136,8 @@ void TestvCard::folding_data()
     QTest::newRow("quoted-printable soft line break")
         << QByteArray("NOTE;ENCODING=QUOTED-PRINTABLE:one=0D=0Atw=\no=\n three\nFN:x\n") << QStringList{"NOTE", "FN"}
         << QStringList{"one\ntwo three", "x"};
+    QTest::newRow("soft line break before the end of the card")
+        << QByteArray("NOTE;QUOTED-PRINTABLE:a=3D=\n") << QStringList{"NOTE"} << QStringList{"a="};
     QTest::newRow("equals sign ends a plain line")
         << QByteArray("NOTE:a=\nFN:x\n") << QStringList{"NOTE", "FN"} << QStringList{"a=", "x"};
     QTest::newRow("any property, blank kept before the fold")

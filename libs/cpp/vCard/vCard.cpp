@@ -24,11 +24,42 @@ bool isLine(const QString& line, const char* upper)
     return vCardText::sameUpper(line, upper);
 }
 
+// The line as the card reader sees it: up to a NUL byte, simplified, and
+// without the byte-order marks (one starts a file, and a line where files
+// were joined) and groups in front, so that what the writer makes of it
+// reads back the same. One pass: each mark, blank or group goes once.
+QByteArray cardLine(const QByteArray& raw)
+{
+    const int nul = raw.indexOf('\0');
+    const QByteArray line = (nul < 0 ? raw : raw.left(nul)).simplified();
+    int start = 0;
+    for (;;) {
+        if (start < line.size() && line.at(start) == ' ') {
+            ++start;
+        } else if (line.size() - start >= 3 && qstrncmp(line.constData() + start, "\xEF\xBB\xBF", 3) == 0) {
+            start += 3;
+        } else {
+            const int group = vCardText::groupLength(line, start);
+            if (group == 0)
+                break;
+            start += group;
+        }
+    }
+    return start ? line.mid(start) : line;
+}
+
+// Whether the line reads as the framing line; upper-casing never makes a
+// text shorter, so a long line is none.
+bool isFramingLine(const QByteArray& bytes, const char* upper)
+{
+    return bytes.size() <= 4 * int(qstrlen(upper)) && isLine(QString::fromUtf8(bytes), upper);
+}
+
 // One line of the card text with its continuations joined. A line that
 // starts with a blank or a tab continues the line before it without that one
 // blank, which folding added; Base64 data drops every blank there. A
 // quoted-printable line that ends with "=" (a soft line break) goes on in the
-// next line whatever it starts with.
+// next line whatever it starts with, unless that ends or begins a card.
 class LogicalLine
 {
 public:
@@ -42,7 +73,7 @@ public:
     // Whether the next line joins this one; appends it if so.
     bool join(const QByteArray& next)
     {
-        if (endsInSoftBreak()) {
+        if (endsInSoftBreak() && !isFraming(next)) {
             int end = m_bytes.size();
             while (isBlank(m_bytes.at(end - 1)))
                 --end;
@@ -62,6 +93,12 @@ public:
     }
 
 private:
+    static bool isFraming(const QByteArray& line)
+    {
+        const QByteArray bytes = cardLine(line);
+        return isFramingLine(bytes, "BEGIN:VCARD") || isFramingLine(bytes, "END:VCARD");
+    }
+
     bool endsInSoftBreak()
     {
         int end = m_bytes.size();
@@ -99,37 +136,6 @@ private:
     bool m_quoted = false;
     bool m_headless = false;
 };
-
-// The line as the card reader sees it: up to a NUL byte, simplified, and
-// without the byte-order marks (one starts a file, and a line where files
-// were joined) and groups in front, so that what the writer makes of it
-// reads back the same. One pass: each mark, blank or group goes once.
-QByteArray cardLine(const QByteArray& raw)
-{
-    const int nul = raw.indexOf('\0');
-    const QByteArray line = (nul < 0 ? raw : raw.left(nul)).simplified();
-    int start = 0;
-    for (;;) {
-        if (start < line.size() && line.at(start) == ' ') {
-            ++start;
-        } else if (line.size() - start >= 3 && qstrncmp(line.constData() + start, "\xEF\xBB\xBF", 3) == 0) {
-            start += 3;
-        } else {
-            const int group = vCardText::groupLength(line, start);
-            if (group == 0)
-                break;
-            start += group;
-        }
-    }
-    return start ? line.mid(start) : line;
-}
-
-// Whether the line reads as the framing line; upper-casing never makes a
-// text shorter, so a long line is none.
-bool isFramingLine(const QByteArray& bytes, const char* upper)
-{
-    return bytes.size() <= 4 * int(qstrlen(upper)) && isLine(QString::fromUtf8(bytes), upper);
-}
 
 // Takes the joined lines in order and gathers the cards. A card of many
 // lines repeats names, values and parameters: the repeated ones share one
