@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QTextCodec>
 
+#include <algorithm>
+
 namespace vCardText {
 
 QString decode(const QByteArray& data)
@@ -38,6 +40,10 @@ int valueStart(const QByteArray& line)
 
 int nameEnd(const QByteArray& line, int end)
 {
+    // Quotes that never close quote nothing: the head has no value outside
+    // them (see valueStart), and its parts would read differently once written.
+    if (std::count(line.constData(), line.constData() + end, '"') % 2)
+        return line.left(end).indexOf(';');
     bool quoted = false;
     for (int i = 0; i < end; ++i) {
         const char c = line.at(i);
@@ -51,6 +57,8 @@ int nameEnd(const QByteArray& line, int end)
 
 QStringList splitParameters(const QString& text)
 {
+    if (text.count(QLatin1Char('"')) % 2)
+        return text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     QStringList items;
     bool quoted = false;
     int start = 0;

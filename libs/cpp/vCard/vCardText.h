@@ -16,7 +16,8 @@ QString decode(const QByteArray& data);
 // Nothing after a NUL byte counts.
 int valueStart(const QByteArray& line);
 // The first ";" before end that is outside double quotes, or -1: it ends the
-// name; the parameters are split the same way.
+// name; the parameters are split the same way. Where the quotes do not pair
+// up, every ";" counts.
 int nameEnd(const QByteArray& line, int end);
 // The text split on the ";" outside double quotes, empty pieces left out.
 QStringList splitParameters(const QString& text);
