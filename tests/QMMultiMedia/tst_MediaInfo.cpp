@@ -35,6 +35,17 @@ QByteArray hugeGif()
     return gif;
 }
 
+// A GIF whose first frame is small but whose screen, which the decoder
+// fills, is as large as above.
+QByteArray smallFrameOnHugeScreen()
+{
+    QByteArray gif("GIF44a"); // read all the same
+    gif += QByteArray::fromHex("412d412d" "80" "0000" "000000" "ffffff");
+    gif += QByteArray::fromHex("2c" "00000000" "01000100" "00");
+    gif += QByteArray::fromHex("02" "024c01" "00" "3b");
+    return gif;
+}
+
 } // namespace
 
 class TestMediaInfo : public QObject
@@ -125,7 +136,8 @@ void TestMediaInfo::defaultCover()
 }
 
 // Each file is named with what it holds: "red" a 10 x 10 picture, "blue"
-// 20 x 20, "huge" a GIF header of half a gigabyte, "damaged" no picture.
+// 20 x 20, "huge" a GIF header of half a gigabyte, "screen" a GIF of a small
+// frame on a screen of half a gigabyte, "damaged" no picture.
 void TestMediaInfo::coverSearch_data()
 {
     QTest::addColumn<QStringList>("files");
@@ -134,6 +146,7 @@ void TestMediaInfo::coverSearch_data()
     QTest::newRow("colon sorts first") << QStringList{":red.png", "blue.png"} << QSize(10, 10);
     QTest::newRow("huge picture skipped") << QStringList{"a-huge.gif", "b-blue.png"} << QSize(20, 20);
     QTest::newRow("only a huge picture") << QStringList{"huge.gif"} << QSize();
+    QTest::newRow("small frame on a huge screen") << QStringList{"a-screen.gif", "b-red.png"} << QSize(10, 10);
     QStringList damaged;
     for (int i = 0; i < 40; ++i)
         damaged << QStringLiteral("a%1-damaged.png").arg(i, 2, 10, QLatin1Char('0'));
@@ -154,6 +167,8 @@ void TestMediaInfo::coverSearch()
             QVERIFY(writePicture(path, QSize(20, 20), Qt::blue));
         else if (name.contains("huge"))
             QVERIFY(writeBytes(path, hugeGif()));
+        else if (name.contains("screen"))
+            QVERIFY(writeBytes(path, smallFrameOnHugeScreen()));
         else
             QVERIFY(writeBytes(path, "damaged"));
     }

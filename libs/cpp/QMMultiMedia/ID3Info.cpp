@@ -32,6 +32,17 @@ QImage coverPicture(const QString& path)
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxCoverBytes)
         return QImage();
     QImageReader reader(&file);
+    // A GIF decodes onto its whole logical screen, whose size the reader does
+    // not tell (it tells the first frame's); its decoder takes any file named
+    // .gif, whatever its first bytes say.
+    const QByteArray head = file.peek(10);
+    if (reader.format() == "gif" || head.startsWith("GIF")) {
+        if (head.size() < 10)
+            return QImage();
+        const auto word = [&head](int at) { return qint64(uchar(head.at(at))) | qint64(uchar(head.at(at + 1))) << 8; };
+        if (word(6) * word(8) > kMaxCoverPixels)
+            return QImage();
+    }
     const QSize size = reader.size();
     // A header of a few bytes can promise gigabytes; its word is checked first.
     if (!size.isValid() || qint64(size.width()) * size.height() > kMaxCoverPixels)
