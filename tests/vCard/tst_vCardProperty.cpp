@@ -99,6 +99,8 @@ void TestvCardProperty::readParams_data()
         vCardParam("", vCardParam::GroupType), vCardParam("home", vCardParam::GroupType), vCardParam("", vCardParam::GroupType)};
     QTest::newRow("byte-order mark is text") << QByteArray("\xEF\xBB\xBFHOME") << vCardParamList{vCardParam(QChar(0xFEFF) + QStringLiteral("HOME"))};
     QTest::newRow("up to NUL") << QByteArray("HOME\0;WORK", 10) << vCardParamList{vCardParam("HOME")};
+    QTest::newRow("keyword without an equals sign") << QByteArray("TYPEwork;ENCODING\"b") << vCardParamList{
+        vCardParam("work", vCardParam::GroupType), vCardParam("\"b", vCardParam::GroupEncoding)};
     QTest::newRow("empty") << QByteArray() << vCardParamList();
 }
 

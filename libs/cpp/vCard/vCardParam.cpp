@@ -75,6 +75,17 @@ QString text21(const vCardParam& param)
     return plainText(param);
 }
 
+// The value after a keyword of that length and its "=". Without an "=" the
+// rest is all value: dropping a character there could drop a quote, and the
+// line would read back split elsewhere once written with its "=".
+QString afterKeyword(const QString& item, int length)
+{
+    QString value = item.mid(length);
+    if (value.startsWith(QLatin1Char('=')))
+        value.remove(0, 1);
+    return value;
+}
+
 } // namespace
 
 QByteArray vCardParam::toByteArray(int version) const
@@ -140,13 +151,13 @@ vCardParamList vCardParam::fromByteArray(const QByteArray& data)
     for (const QString& untrimmed : items) {
         const QString item = untrimmed.trimmed();
         if (startsWithKeyword(item, "TYPE")) {
-            const QStringList types = item.mid(5).split(QLatin1Char(','));
+            const QStringList types = afterKeyword(item, 4).split(QLatin1Char(','));
             for (const QString& type : types)
                 params << vCardParam(type.trimmed(), GroupType);
         } else if (startsWithKeyword(item, "ENCODING")) {
-            params << vCardParam(item.mid(9).trimmed(), GroupEncoding);
+            params << vCardParam(afterKeyword(item, 8).trimmed(), GroupEncoding);
         } else if (startsWithKeyword(item, "CHARSET")) {
-            params << vCardParam(item.mid(8).trimmed(), GroupCharset);
+            params << vCardParam(afterKeyword(item, 7).trimmed(), GroupCharset);
         } else if (!item.isEmpty()) {
             params << vCardParam(item, GroupNone);
         }
