@@ -39,7 +39,7 @@ QByteArray hugeGif()
 // fills, is as large as above.
 QByteArray smallFrameOnHugeScreen()
 {
-    QByteArray gif("GIF44a"); // read all the same
+    QByteArray gif("GIF89a");
     gif += QByteArray::fromHex("412d412d" "80" "0000" "000000" "ffffff");
     gif += QByteArray::fromHex("2c" "00000000" "01000100" "00");
     gif += QByteArray::fromHex("02" "024c01" "00" "3b");
@@ -147,6 +147,10 @@ void TestMediaInfo::coverSearch_data()
     QTest::newRow("huge picture skipped") << QStringList{"a-huge.gif", "b-blue.png"} << QSize(20, 20);
     QTest::newRow("only a huge picture") << QStringList{"huge.gif"} << QSize();
     QTest::newRow("small frame on a huge screen") << QStringList{"a-screen.gif", "b-red.png"} << QSize(10, 10);
+    // By their contents: a picture under another picture's suffix is read,
+    // bytes that no cover format starts with are not offered to any reader.
+    QTest::newRow("PNG named .jpg") << QStringList{"a-png-red.jpg"} << QSize(10, 10);
+    QTest::newRow("no picture format") << QStringList{"a-text.gif", "b-blue.bmp"} << QSize(20, 20);
     QStringList damaged;
     for (int i = 0; i < 40; ++i)
         damaged << QStringLiteral("a%1-damaged.png").arg(i, 2, 10, QLatin1Char('0'));
@@ -161,8 +165,12 @@ void TestMediaInfo::coverSearch()
     QTemporaryDir dir;
     for (const QString& name : files) {
         const QString path = dir.path() + QLatin1Char('/') + name;
-        if (name.contains("red"))
+        if (name.contains("png-red"))
+            QVERIFY(QImage(QSize(10, 10), QImage::Format_RGB32).save(path, "PNG"));
+        else if (name.contains("red"))
             QVERIFY(writePicture(path, QSize(10, 10), Qt::red));
+        else if (name.contains("text"))
+            QVERIFY(writeBytes(path, "GIF44a plain text, not a picture"));
         else if (name.contains("blue"))
             QVERIFY(writePicture(path, QSize(20, 20), Qt::blue));
         else if (name.contains("huge"))

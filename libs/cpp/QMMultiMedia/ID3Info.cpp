@@ -23,6 +23,24 @@ constexpr qint64 kMaxCoverPixels = qint64(4096) * 4096;
 // Pictures tried before the search gives up on a folder.
 constexpr int kMaxCoverAttempts = 16;
 
+// The picture format the file's first bytes name, among those a cover may
+// be; empty for any other. Decided here rather than by the reader, which
+// would offer the bytes to every image plugin, and some decode to answer.
+QByteArray pictureFormat(const QByteArray& head)
+{
+    if (head.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("png");
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return QByteArrayLiteral("jpeg");
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    if (head.startsWith("BM"))
+        return QByteArrayLiteral("bmp");
+    if (head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4)))
+        return QByteArrayLiteral("tiff");
+    return QByteArray();
+}
+
 // The picture of the file at that path, read from the file itself (a name
 // that starts with ":" is no resource here), or a null image when it is not
 // one, or larger than a cover may be.
@@ -31,18 +49,19 @@ QImage coverPicture(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxCoverBytes)
         return QImage();
-    QImageReader reader(&file);
-    // A GIF decodes onto its whole logical screen, whose size the reader does
-    // not tell (it tells the first frame's); its decoder takes any file named
-    // .gif, whatever its first bytes say.
     const QByteArray head = file.peek(10);
-    if (reader.format() == "gif" || head.startsWith("GIF")) {
-        if (head.size() < 10)
-            return QImage();
+    const QByteArray format = pictureFormat(head);
+    if (format.isEmpty())
+        return QImage();
+    // A GIF decodes onto its whole logical screen, whose size the reader does
+    // not tell (it tells the first frame's).
+    if (format == "gif") {
         const auto word = [&head](int at) { return qint64(uchar(head.at(at))) | qint64(uchar(head.at(at + 1))) << 8; };
-        if (word(6) * word(8) > kMaxCoverPixels)
+        if (head.size() < 10 || word(6) * word(8) > kMaxCoverPixels)
             return QImage();
     }
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     // A header of a few bytes can promise gigabytes; its word is checked first.
     if (!size.isValid() || qint64(size.width()) * size.height() > kMaxCoverPixels)
