@@ -80,6 +80,10 @@ private slots:
     void floodFillEnds_data();
     void floodFillEnds();
     void floodFillLargeRegion();
+    void shapesAtIntLimits_data();
+    void shapesAtIntLimits();
+    void floodFillAtIntLimits_data();
+    void floodFillAtIntLimits();
     void progressLine();
 };
 
@@ -383,6 +387,122 @@ void TestGraphX::floodFillLargeRegion()
         QCOMPARE(image.getPixel(x, 1000), 2);
     QCOMPARE(image.getPixel(1, 1000), 1);
     QCOMPARE(image.getPixel(1, 1999), 2);
+}
+
+namespace {
+
+// A row of pixels at any place of the int range, colour 0 at first.
+class Row : public MGraphX::GraphX
+{
+public:
+    Row(int left, int width)
+        : m_left(left)
+        , m_values(width, 0)
+    {
+    }
+    void setPixel(int x, int y, int colour) override
+    {
+        if (inside(x, y))
+            m_values[int(int64_t(x) - m_left)] = colour;
+    }
+    int getPixel(int x, int y) override
+    {
+        return inside(x, y) ? m_values.at(int(int64_t(x) - m_left)) : 0;
+    }
+    QRect bounds() const override
+    {
+        return QRect(QPoint(m_left, 0), QPoint(int(int64_t(m_left) + m_values.size() - 1), 0));
+    }
+    QVector<int> values() const { return m_values; }
+
+private:
+    // QRect::contains itself overflows at INT_MIN.
+    bool inside(int x, int y) const { return y == 0 && x >= m_left && int64_t(x) - m_left < m_values.size(); }
+
+    int m_left;
+    QVector<int> m_values;
+};
+
+} // namespace
+
+namespace {
+
+enum Shape { Circle, Disc, EllipseOutline, EllipseDisc, Rectangle };
+
+void drawShape(MGraphX::GraphX& surface, int shape, int x, int y)
+{
+    switch (shape) {
+    case Circle:
+        return surface.drawCircle(x, y, 4, 1);
+    case Disc:
+        return surface.fillCircle(x, y, 4, 1);
+    case EllipseOutline:
+        return surface.drawEllipse(x, y, 6, 3, 1);
+    case EllipseDisc:
+        return surface.fillEllipse(x, y, 3, 6, 1);
+    default:
+        return surface.drawRect(x, y, 5, -4, 1);
+    }
+}
+
+} // namespace
+
+// A shape near the ends of the int range is the ordinary shape moved there,
+// without the pixels that fall beyond the range.
+void TestGraphX::shapesAtIntLimits_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QPoint>("place");
+    const QPoint corners[] = {QPoint(INT_MAX - 1, INT_MIN + 2), QPoint(INT_MIN + 1, INT_MAX), QPoint(INT_MAX, INT_MAX)};
+    const char* names[] = {"circle", "disc", "ellipse", "elliptic disc", "rectangle"};
+    for (int shape = Circle; shape <= Rectangle; ++shape) {
+        for (const QPoint& corner : corners)
+            QTest::addRow("%s at %d, %d", names[shape], corner.x(), corner.y()) << shape << corner;
+    }
+}
+
+void TestGraphX::shapesAtIntLimits()
+{
+    QFETCH(int, shape);
+    QFETCH(QPoint, place);
+    Canvas ordinary;
+    drawShape(ordinary, shape, 0, 0);
+    Pixels expected;
+    for (const Pixel& p : ordinary.painted()) {
+        const int64_t x = int64_t(p.first) + place.x();
+        const int64_t y = int64_t(p.second) + place.y();
+        if (x >= INT_MIN && x <= INT_MAX && y >= INT_MIN && y <= INT_MAX)
+            expected.insert({int(x), int(y)});
+    }
+    QVERIFY(!expected.isEmpty());
+    Canvas far;
+    drawShape(far, shape, place.x(), place.y());
+    QCOMPARE(far.painted(), expected);
+}
+
+void TestGraphX::floodFillAtIntLimits_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("start");
+    QTest::newRow("row ending at INT_MAX, from its end") << INT_MAX - 3 << INT_MAX;
+    QTest::newRow("row ending at INT_MAX, from inside") << INT_MAX - 3 << INT_MAX - 2;
+    QTest::newRow("row starting at INT_MIN, from its start") << INT_MIN << INT_MIN;
+    QTest::newRow("ordinary row") << -2 << 0;
+}
+
+void TestGraphX::floodFillAtIntLimits()
+{
+    QFETCH(int, left);
+    QFETCH(int, start);
+    Row row(left, 4);
+    row.floodFill(start, 0, 5);
+    QCOMPARE(row.values(), QVector<int>(4, 5));
+    // A picture's fill from beyond its ends changes nothing.
+    ImageProcess image(8, 4, 2, 1);
+    for (int x : {INT_MAX, INT_MIN})
+        image.floodFill(x, 0, 2);
+    QCOMPARE(image.getPixel(0, 0), 1);
+    QCOMPARE(image.getPixel(3, 1), 1);
 }
 
 void TestGraphX::progressLine()

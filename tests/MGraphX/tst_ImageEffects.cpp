@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <climits>
+
 using namespace MGraphX;
 
 namespace {
@@ -105,6 +107,12 @@ void TestImageEffects::brightnessContrast_data()
     QTest::newRow("black") << 50 << -127 << 200 << 0;
     QTest::newRow("clamped low") << -100 << 0 << 30 << 0;
     QTest::newRow("truncated") << 0 << -64 << 100 << 49;
+    QTest::newRow("brightness INT_MAX") << INT_MAX << 0 << 100 << 255;
+    QTest::newRow("brightness INT_MIN") << INT_MIN << 0 << 100 << 0;
+    QTest::newRow("contrast INT_MAX") << 0 << INT_MAX << 100 << 255;
+    QTest::newRow("contrast INT_MIN") << 10 << INT_MIN << 100 << 0;
+    QTest::newRow("both INT_MAX") << INT_MAX << INT_MAX << 0 << 255;
+    QTest::newRow("brightness INT_MIN, contrast INT_MIN") << INT_MIN << INT_MIN << 0 << 255;
 }
 
 void TestImageEffects::brightnessContrast()
@@ -315,6 +323,17 @@ void TestImageEffects::textBubble()
     QCOMPARE(qAlpha(image.pixel(20, 9)), 0);
     QVERIFY(qAlpha(image.pixel(30, 20)) > 0);
     drawTextBubble(nullptr, QPoint(), QString(), font, Qt::blue, false, 1.0f);
+
+    // Near the end of the int range the bubble lies outside and draws nothing.
+    QImage far(20, 20, QImage::Format_ARGB32_Premultiplied);
+    far.fill(Qt::transparent);
+    QPainter farPainter(&far);
+    drawTextBubble(&farPainter, QPoint(INT_MAX - 5, INT_MAX - 5), QStringLiteral("Note"), font, Qt::blue, true, 1.0f);
+    drawTextBubble(&farPainter, QPoint(INT_MIN, INT_MIN), QStringLiteral("Note"), font, Qt::blue, true, 1.0f);
+    farPainter.end();
+    QImage clear(20, 20, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    QCOMPARE(far, clear);
 }
 
 ARPELIO_TEST_MAIN(TestImageEffects)

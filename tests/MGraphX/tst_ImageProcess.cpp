@@ -24,6 +24,8 @@ private slots:
     void fromFile();
     void threshold();
     void shiftIntensity();
+    void extremeValues_data();
+    void extremeValues();
     void copies();
     void drawsAsSurface();
 };
@@ -41,6 +43,10 @@ void TestImageProcess::pixelAccess_data()
     QTest::newRow("8-bit keeps the index") << 8 << 0x1A2B3C << 0x1FF << 0x3C << 0xFF;
     QTest::newRow("1-bit") << 1 << 1 << 0 << 1 << 0;
     QTest::newRow("1-bit, any odd value reads 1") << 1 << 0 << 3 << 0 << 1;
+    // The byte of the negated colour, its sign bit decides.
+    QTest::newRow("1-bit, INT_MIN") << 1 << INT_MIN << INT_MIN << 0 << 0;
+    QTest::newRow("1-bit, INT_MAX") << 1 << INT_MAX << INT_MAX << 0 << 0;
+    QTest::newRow("1-bit, -128") << 1 << 1 << -128 << 1 << 1;
 }
 
 void TestImageProcess::pixelAccess()
@@ -220,6 +226,40 @@ void TestImageProcess::shiftIntensity()
     deep.shiftPaletteIntensity(5);
     deep.shiftIntensity(5);
     QCOMPARE(deep.getPixel(0, 0), 0x15);
+}
+
+// Values at the ends of the int range clamp where ordinary ones would; none
+// overflows (the sanitizer build checks that).
+void TestImageProcess::extremeValues_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("oneBit"); // what a float or double 1-bit pixel reads
+    QTest::addColumn<int>("shifted"); // a grey level after shifting by the value
+    QTest::newRow("INT_MAX") << INT_MAX << 1 << 255;
+    QTest::newRow("INT_MIN") << INT_MIN << 0 << 0;
+    QTest::newRow("INT_MAX - 100") << INT_MAX - 100 << 1 << 255;
+    QTest::newRow("ordinary") << 10 << 1 << 110;
+}
+
+void TestImageProcess::extremeValues()
+{
+    QFETCH(int, value);
+    QFETCH(int, oneBit);
+    QFETCH(int, shifted);
+    ImageProcessFloat f(1, 2, 1, value);
+    QCOMPARE(f.getPixel(0, 0), oneBit);
+    ImageProcessDouble d(1, 2, 1, 0);
+    d.setPixel(1, 0, value);
+    QCOMPARE(d.getPixel(1, 0), oneBit);
+    QCOMPARE(d.plane(0)[1], double(value) * 255);
+
+    ImageProcess grey(24, 1, 1, 0x646464);
+    grey.shiftIntensity(value);
+    QCOMPARE(grey.getPixel(0, 0), shifted * 0x010101);
+    ImageProcess indexed(8, 1, 1, 100);
+    indexed.shiftPaletteIntensity(value);
+    QCOMPARE(indexed.palette(0)[100], uchar(shifted));
+    QCOMPARE(indexed.getPixel(0, 0), 100);
 }
 
 void TestImageProcess::copies()

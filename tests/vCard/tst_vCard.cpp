@@ -60,6 +60,10 @@ private slots:
     void fullDiskKeepsOldFile();
     void unreadableFiles();
     void corpusRoundTrip();
+    void cardsFromPrograms_data();
+    void cardsFromPrograms();
+    void largeInputs_data();
+    void largeInputs();
 };
 
 void TestvCard::emptyCard()
@@ -125,6 +129,19 @@ void TestvCard::folding_data()
     QTest::newRow("second photo in a row")
         << QByteArray("PHOTO:AA\n BB\nPHOTO:CC\n DD\n") << QStringList{"PHOTO", "PHOTO"} << QStringList{"AABB", "CCDD"};
     QTest::newRow("tab") << QByteArray("NOTE:one\n\ttwo\n") << QStringList{"NOTE"} << QStringList{"onetwo"};
+    QTest::newRow("only the folding blank goes")
+        << QByteArray("ADR:;;United\n  States\n") << QStringList{"ADR"} << QStringList{";;United States"};
+    QTest::newRow("Base64 continuation without its indent")
+        << QByteArray("PHOTO;ENCODING=BASE64:\n    AAAA\n    BBBB\n\n") << QStringList{"PHOTO"} << QStringList{"AAAABBBB"};
+    QTest::newRow("doubled carriage returns")
+        << QByteArray("PHOTO;ENCODING=b:AAAA\r\r\n BBBB\r\r\n CC\r\r\n") << QStringList{"PHOTO"} << QStringList{"AAAABBBBCC"};
+    QTest::newRow("quoted-printable soft line break")
+        << QByteArray("NOTE;ENCODING=QUOTED-PRINTABLE:one=0D=0Atw=\no=\n three\nFN:x\n") << QStringList{"NOTE", "FN"}
+        << QStringList{"one\ntwo three", "x"};
+    QTest::newRow("soft line break before the end of the card")
+        << QByteArray("NOTE;QUOTED-PRINTABLE:a=3D=\n") << QStringList{"NOTE"} << QStringList{"a="};
+    QTest::newRow("equals sign ends a plain line")
+        << QByteArray("NOTE:a=\nFN:x\n") << QStringList{"NOTE", "FN"} << QStringList{"a=", "x"};
     QTest::newRow("any property, blank kept before the fold")
         << QByteArray("NOTE:one \n  two\nFN:x\n") << QStringList{"NOTE", "FN"} << QStringList{"one two", "x"};
     QTest::newRow("folded inside the name")
@@ -335,6 +352,91 @@ void TestvCard::corpusRoundTrip()
         QVERIFY2(fault.isEmpty(), qPrintable(name + ": " + fault));
     }
     QCOMPARE(vCard::fromFile(corpus.filePath("two_cards_folded.vcf")).size(), 2);
+}
+
+// Cards in the style real programs write them (the format's own examples,
+// phones' version-2.1 exports); each row is one property of one fixture.
+void TestvCard::cardsFromPrograms_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("values");
+    const QString v30 = QStringLiteral("real-v30-folded.vcf");
+    const QString phone = QStringLiteral("real-v21-phone.vcf");
+    const QString japanese = QStringLiteral("real-v21-shift-jis.vcf");
+    QTest::newRow("fold keeps the blank of the text") << v30 << "ADR"
+        << QStringList{"", "", "6544 Battleford Drive", "Raleigh", "NC", "27613-3502", "United States of America"};
+    QTest::newRow("fold with a tab") << v30 << "LABEL"
+        << QStringList{"6544 Battleford Drive\nRaleigh, NC 27613-3502\nU.S.A."};
+    QTest::newRow("colon in a quoted parameter") << v30 << "X-ABLABEL" << QStringList{"front desk"};
+    QTest::newRow("quoted-printable UTF-8") << phone << "N"
+        << QStringList{QString::fromUtf8("Ñúñez"), QString::fromUtf8("José"), "", "", ""};
+    QTest::newRow("soft line breaks") << phone << "NOTE"
+        << QStringList{"Meeting notes: first line\nsecond line is longand goes on here\nthird line"};
+    QTest::newRow("quoted-printable Latin-1") << phone << "ADR"
+        << QStringList{"", "", QString::fromUtf8("Straße 5"), QString::fromUtf8("Köln"), "", "50667", "Deutschland"};
+    QTest::newRow("Latin-1") << phone << "TITLE" << QStringList{QString::fromUtf8("Geschäftsführer")};
+    QTest::newRow("indented photo, doubled carriage returns") << phone << "PHOTO"
+        << QStringList{"AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+P0BBQkNERUZHSElKS0xN"
+                       "Tk9QUVJTVFVWV1hZWltcXV5fYGFiY2RlZmdoaWprbG1ub3BxcnN0dXZ3"};
+    QTest::newRow("line after the photo") << phone << "TEL" << QStringList{"+49 170 1234567"};
+    QTest::newRow("Shift_JIS, backslash byte inside a character") << japanese << "N"
+        << QStringList{QString::fromUtf8("山田"), QString::fromUtf8("ソウ表")};
+    QTest::newRow("Shift_JIS name") << japanese << "FN" << QStringList{QString::fromUtf8("山田 ソウ表")};
+    QTest::newRow("quoted-printable Shift_JIS") << japanese << "SOUND"
+        << QStringList{QString::fromUtf8("ﾔﾏﾀﾞ"), QString::fromUtf8("ｿｳﾋｮｳ")};
+}
+
+void TestvCard::cardsFromPrograms()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(QStringList, values);
+    const vCardList cards = vCard::fromFile(QDir(QStringLiteral(VCARD_CORPUS_DIR)).filePath(file));
+    QCOMPARE(cards.size(), 1);
+    const vCardProperty property = cards.first().property(name);
+    QCOMPARE(property.values(), values);
+    // Decoded once: written again, the value is plain text that reads back the same.
+    const vCardList again = vCard::fromByteArray(cards.first().toByteArray(vCardParam::Version21));
+    QCOMPARE(again.size(), 1);
+    QCOMPARE(again.first().property(name).values(), values);
+}
+
+// Inputs that made the reader quadratic. At 4 MB a quadratic reader takes
+// hours (a quarter of a megabyte of byte-order marks took over a minute),
+// far beyond the test's time limit; a linear one reads them at once.
+void TestvCard::largeInputs_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    const int size = 4 * 1024 * 1024;
+    QTest::newRow("byte-order marks and blanks")
+        << QByteArray("\xEF\xBB\xBF ").repeated(size / 4) + "FN:a\n" << 1 << "FN" << "a";
+    QTest::newRow("groups") << QByteArray("item1.").repeated(size / 6) + "TEL:1\n" << 1 << "TEL" << "1";
+    QTest::newRow("many lines") << QByteArray("TEL:1\n").repeated(size / 6) << size / 6 << "TEL" << "1";
+    QTest::newRow("continuation lines")
+        << "NOTE:x\n" + QByteArray(" y\n").repeated(size / 3) << 1 << "NOTE" << "x" + QString(size / 3, 'y');
+    QTest::newRow("soft line breaks")
+        << "NOTE;QUOTED-PRINTABLE:" + QByteArray("=41=\n").repeated(size / 5) + "\n" << 1 << "NOTE"
+        << QString(size / 5, 'A');
+    QTest::newRow("continued parameters")
+        << "NOTE;X=" + QByteArray(" a\n").repeated(size / 3) + " :v\n" << 1 << "NOTE" << "v";
+}
+
+void TestvCard::largeInputs()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, count);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    const vCardList cards = vCard::fromByteArray("BEGIN:VCARD\n" + body + "END:VCARD\n");
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(cards.first().count(), count);
+    const vCardProperty last = cards.first().properties().last();
+    QCOMPARE(last.name(), name);
+    QCOMPARE(last.value(), value);
 }
 
 ARPELIO_TEST_MAIN(TestvCard)

@@ -99,6 +99,8 @@ void TestvCardProperty::readParams_data()
         vCardParam("", vCardParam::GroupType), vCardParam("home", vCardParam::GroupType), vCardParam("", vCardParam::GroupType)};
     QTest::newRow("byte-order mark is text") << QByteArray("\xEF\xBB\xBFHOME") << vCardParamList{vCardParam(QChar(0xFEFF) + QStringLiteral("HOME"))};
     QTest::newRow("up to NUL") << QByteArray("HOME\0;WORK", 10) << vCardParamList{vCardParam("HOME")};
+    QTest::newRow("keyword without an equals sign") << QByteArray("TYPEwork;ENCODING\"b") << vCardParamList{
+        vCardParam("work", vCardParam::GroupType), vCardParam("\"b", vCardParam::GroupEncoding)};
     QTest::newRow("empty") << QByteArray() << vCardParamList();
 }
 
@@ -167,6 +169,25 @@ void TestvCardProperty::readLine_data()
     QTest::newRow("no colon") << QByteArray("just text") << QString() << QStringList() << 0;
     QTest::newRow("framing") << QByteArray("BEGIN:VCARD") << QString() << QStringList() << 0;
     QTest::newRow("end with parameters") << QByteArray("END;;:VCARD") << QString() << QStringList() << 0;
+    QTest::newRow("colon in a quoted parameter") << QByteArray("X-A;LABEL=\"a:b\":c") << "X-A" << QStringList{"c"} << 1;
+    QTest::newRow("semicolon in a quoted parameter") << QByteArray("X-A;X-B=\"c: d;TYPE=e\";HOME:v") << "X-A"
+                                                     << QStringList{"v"} << 2;
+    QTest::newRow("unclosed quote") << QByteArray("X-A;\"a:b") << "X-A" << QStringList{"b"} << 1;
+    // Decoded values are plain text: the parameters that said how they were written go.
+    QTest::newRow("quoted-printable") << QByteArray("NOTE;ENCODING=QUOTED-PRINTABLE;X-A:a=3Db=3B=C3=A4==") << "NOTE"
+                                      << QStringList{QString::fromUtf8("a=b"), QString::fromUtf8("ä=")} << 1;
+    QTest::newRow("quoted-printable bare") << QByteArray("NOTE;quoted-printable:a=0D=0Ab=09=09c=20") << "NOTE"
+                                           << QStringList{"a\nb c"} << 0;
+    QTest::newRow("Latin-1") << QByteArray("FN;CHARSET=ISO-8859-1:J\xfcrgen") << "FN"
+                             << QStringList{QString::fromUtf8("Jürgen")} << 0;
+    QTest::newRow("Windows-1252 and quoted-printable")
+        << QByteArray("FN;CHARSET=windows-1252;ENCODING=QUOTED-PRINTABLE:=80 5") << "FN" << QStringList{QString::fromUtf8("€ 5")} << 0;
+    QTest::newRow("Shift_JIS backslash byte") << QByteArray("N;CHARSET=SHIFT_JIS:\x83\x5C;\x95\x5C") << "N"
+                                              << QStringList{QString::fromUtf8("ソ"), QString::fromUtf8("表")} << 0;
+    QTest::newRow("UTF-8 named") << QByteArray("FN;CHARSET=UTF-8:J\xc3\xbcrgen") << "FN"
+                                 << QStringList{QString::fromUtf8("Jürgen")} << 1;
+    QTest::newRow("unknown character set reads as UTF-8") << QByteArray("FN;CHARSET=X-NONE:J\xc3\xbcrgen") << "FN"
+                                                          << QStringList{QString::fromUtf8("Jürgen")} << 1;
 }
 
 void TestvCardProperty::readLine()

@@ -1,5 +1,6 @@
 #include "GraphX.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -132,18 +133,6 @@ void GraphX::drawVLine(int y1, int y2, int x, int colour)
         setPixel(x, int(y), colour);
 }
 
-void GraphX::drawRect(int x, int y, int width, int height, int colour)
-{
-    const int right = int(std::min<int64_t>(int64_t(x) + width, INT_MAX));
-    const int bottom = int(std::min<int64_t>(int64_t(y) + height, INT_MAX));
-    if (width > 0) {
-        drawHLine(x, right, y, colour);
-        drawHLine(x, right, bottom - 1, colour);
-    }
-    drawVLine(y + 1, bottom, x, colour);
-    drawVLine(y + 1, bottom - 1, right - 1, colour);
-}
-
 void GraphX::fillRect(int x, int y, int width, int height, int colour)
 {
     if (width <= 0 || height <= 0)
@@ -156,43 +145,107 @@ void GraphX::fillRect(int x, int y, int width, int height, int colour)
         drawHLine(x, right, int(row), colour);
 }
 
-void GraphX::drawCircle(int cx, int cy, int radius, int colour)
+namespace {
+
+// A pixel of a circle or an ellipse, whose centre and radius may lie anywhere
+// in the int range: one beyond the range is on no surface.
+void plot(GraphX& surface, int64_t x, int64_t y, int colour)
 {
-    int i = 0;
-    int y = radius;
-    int err = radius;
+    if (x >= INT_MIN && x <= INT_MAX && y >= INT_MIN && y <= INT_MAX)
+        surface.setPixel(int(x), int(y), colour);
+}
+
+// x1 up to x2 - 1 on row y, as drawHLine, with the ends in 64 bits.
+void span(GraphX& surface, int64_t x1, int64_t x2, int64_t y, int colour)
+{
+    const Area area(surface.bounds());
+    if (y < area.top || y > area.bottom)
+        return;
+    const int64_t from = std::max<int64_t>(x1, area.left);
+    const int64_t to = std::min<int64_t>(x2 - 1, area.right);
+    for (int64_t x = from; x <= to; ++x)
+        surface.setPixel(int(x), int(y), colour);
+}
+
+// y1 up to y2 - 1 in column x, as drawVLine, with the ends in 64 bits.
+void column(GraphX& surface, int64_t y1, int64_t y2, int64_t x, int colour)
+{
+    const Area area(surface.bounds());
+    if (x < area.left || x > area.right)
+        return;
+    const int64_t from = std::max<int64_t>(y1, area.top);
+    const int64_t to = std::min<int64_t>(y2 - 1, area.bottom);
+    for (int64_t y = from; y <= to; ++y)
+        surface.setPixel(int(x), int(y), colour);
+}
+
+// The circle walk of the outline and the disc, in 64 bits: a radius near the
+// end of the int range does not overflow its error term. Calls visit(i, y).
+template <typename Visit>
+void circleWalk(int radius, Visit visit)
+{
+    int64_t i = 0;
+    int64_t y = radius;
+    int64_t err = radius;
     do {
         if (err < 0) {
             y -= 1;
             err += 2 * y;
         }
-        setPixel(cx + i, cy - y, colour);
-        setPixel(cx - i, cy - y, colour);
-        setPixel(cx + i, cy + y, colour);
-        setPixel(cx - i, cy + y, colour);
-        setPixel(cx + y, cy - i, colour);
-        setPixel(cx - y, cy - i, colour);
-        setPixel(cx + y, cy + i, colour);
-        setPixel(cx - y, cy + i, colour);
+        visit(i, y);
         err -= 2 * i + 1;
         i += 1;
     } while (i <= y);
 }
 
+} // namespace
+
+void GraphX::drawRect(int x, int y, int width, int height, int colour)
+{
+    // The edges in 64 bits: near the ends of the int range they would overflow.
+    const int64_t right = int64_t(x) + width;
+    const int64_t bottom = int64_t(y) + height;
+    if (width > 0) {
+        span(*this, x, right, y, colour);
+        span(*this, x, right, bottom - 1, colour);
+    }
+    column(*this, int64_t(y) + 1, bottom, x, colour);
+    column(*this, int64_t(y) + 1, bottom - 1, right - 1, colour);
+}
+
+void GraphX::drawCircle(int cx, int cy, int radius, int colour)
+{
+    const int64_t x0 = cx;
+    const int64_t y0 = cy;
+    circleWalk(radius, [&](int64_t i, int64_t y) {
+        plot(*this, x0 + i, y0 - y, colour);
+        plot(*this, x0 - i, y0 - y, colour);
+        plot(*this, x0 + i, y0 + y, colour);
+        plot(*this, x0 - i, y0 + y, colour);
+        plot(*this, x0 + y, y0 - i, colour);
+        plot(*this, x0 - y, y0 - i, colour);
+        plot(*this, x0 + y, y0 + i, colour);
+        plot(*this, x0 - y, y0 + i, colour);
+    });
+}
+
 void GraphX::fillCircle(int cx, int cy, int radius, int colour)
 {
-    int i = 0;
-    int y = radius;
-    int err = radius;
+    // The disc's own walk: its error term steps by 2 * i after the step.
+    const int64_t x0 = cx;
+    const int64_t y0 = cy;
+    int64_t i = 0;
+    int64_t y = radius;
+    int64_t err = radius;
     do {
         if (err < 0) {
             y -= 1;
             err += 2 * y;
         }
-        drawHLine(cx - y, cx + y, cy - i, colour);
-        drawHLine(cx - y, cx + y, cy + i, colour);
-        drawHLine(cx - i, cx + i, cy - y, colour);
-        drawHLine(cx - i, cx + i, cy + y, colour);
+        span(*this, x0 - y, x0 + y, y0 - i, colour);
+        span(*this, x0 - y, x0 + y, y0 + i, colour);
+        span(*this, x0 - i, x0 + i, y0 - y, colour);
+        span(*this, x0 - i, x0 + i, y0 + y, colour);
         i += 1;
         err -= 2 * i;
     } while (i <= y);
@@ -222,7 +275,7 @@ void ellipseWalk(int rx, int ry, Visit visit)
             y -= 1;
             err += 2 * y;
         }
-        visit(int(i), int(y), int((y * k) >> 16), int(acc >> 16));
+        visit(i, y, (y * k) >> 16, acc >> 16);
         err -= 2 * i + 1;
         i += 1;
         acc += k;
@@ -234,25 +287,27 @@ void ellipseWalk(int rx, int ry, Visit visit)
 void GraphX::drawEllipse(int cx, int cy, int rx, int ry, int colour)
 {
     const bool wide = std::llabs(rx) > std::llabs(ry);
-    ellipseWalk(rx, ry, [&](int i, int y, int sy, int si) {
+    const int64_t x0 = cx;
+    const int64_t y0 = cy;
+    ellipseWalk(rx, ry, [&](int64_t i, int64_t y, int64_t sy, int64_t si) {
         if (wide) {
-            setPixel(cx + i, cy - sy, colour);
-            setPixel(cx - i, cy - sy, colour);
-            setPixel(cx + i, cy + sy, colour);
-            setPixel(cx - i, cy + sy, colour);
-            setPixel(cx + y, cy - si, colour);
-            setPixel(cx - y, cy - si, colour);
-            setPixel(cx + y, cy + si, colour);
-            setPixel(cx - y, cy + si, colour);
+            plot(*this, x0 + i, y0 - sy, colour);
+            plot(*this, x0 - i, y0 - sy, colour);
+            plot(*this, x0 + i, y0 + sy, colour);
+            plot(*this, x0 - i, y0 + sy, colour);
+            plot(*this, x0 + y, y0 - si, colour);
+            plot(*this, x0 - y, y0 - si, colour);
+            plot(*this, x0 + y, y0 + si, colour);
+            plot(*this, x0 - y, y0 + si, colour);
         } else {
-            setPixel(cx + si, cy - y, colour);
-            setPixel(cx - si, cy - y, colour);
-            setPixel(cx + si, cy + y, colour);
-            setPixel(cx - si, cy + y, colour);
-            setPixel(cx + sy, cy - i, colour);
-            setPixel(cx - sy, cy - i, colour);
-            setPixel(cx + sy, cy + i, colour);
-            setPixel(cx - sy, cy + i, colour);
+            plot(*this, x0 + si, y0 - y, colour);
+            plot(*this, x0 - si, y0 - y, colour);
+            plot(*this, x0 + si, y0 + y, colour);
+            plot(*this, x0 - si, y0 + y, colour);
+            plot(*this, x0 + sy, y0 - i, colour);
+            plot(*this, x0 - sy, y0 - i, colour);
+            plot(*this, x0 + sy, y0 + i, colour);
+            plot(*this, x0 - sy, y0 + i, colour);
         }
     });
 }
@@ -260,35 +315,43 @@ void GraphX::drawEllipse(int cx, int cy, int rx, int ry, int colour)
 void GraphX::fillEllipse(int cx, int cy, int rx, int ry, int colour)
 {
     const bool wide = std::llabs(rx) > std::llabs(ry);
-    ellipseWalk(rx, ry, [&](int i, int y, int sy, int si) {
+    const int64_t x0 = cx;
+    const int64_t y0 = cy;
+    ellipseWalk(rx, ry, [&](int64_t i, int64_t y, int64_t sy, int64_t si) {
         if (wide) {
-            drawHLine(cx - i, cx + i, cy - sy, colour);
-            drawHLine(cx - i, cx + i, cy + sy, colour);
-            drawHLine(cx - y, cx + y, cy - si, colour);
-            drawHLine(cx - y, cx + y, cy + si, colour);
+            span(*this, x0 - i, x0 + i, y0 - sy, colour);
+            span(*this, x0 - i, x0 + i, y0 + sy, colour);
+            span(*this, x0 - y, x0 + y, y0 - si, colour);
+            span(*this, x0 - y, x0 + y, y0 + si, colour);
         } else {
-            drawHLine(cx - si, cx + si, cy - y, colour);
-            drawHLine(cx - si, cx + si, cy + y, colour);
-            drawHLine(cx - sy, cx + sy, cy - i, colour);
-            drawHLine(cx - sy, cx + sy, cy + i, colour);
+            span(*this, x0 - si, x0 + si, y0 - y, colour);
+            span(*this, x0 - si, x0 + si, y0 + y, colour);
+            span(*this, x0 - sy, x0 + sy, y0 - i, colour);
+            span(*this, x0 - sy, x0 + sy, y0 + i, colour);
         }
     });
 }
 
 void GraphX::floodFill(int x, int y, int colour)
 {
-    // No parent span: the row above the start is examined whole.
-    floodFillSpan(x, y, 1, x + 1, x, colour);
+    // No parent span: the row above the start is examined whole (any parent
+    // whose left is one past its right says so; this one stays in range).
+    if (x < INT_MAX)
+        floodFillSpan(x, y, 1, x + 1, x, colour);
+    else
+        floodFillSpan(x, y, 1, x, x - 1, colour);
 }
 
 int GraphX::floodFillSpan(int x, int y, int direction, int parentLeft, int parentRight, int colour)
 {
+    // The right end of no span; at the very left it cannot go below INT_MIN.
+    const int none = x > INT_MIN ? x - 1 : INT_MIN;
     const Area area(bounds());
     if (!area.contains(x, y))
-        return x - 1;
+        return none;
     const int seed = getPixel(x, y);
     if (colour == seed)
-        return x - 1;
+        return none;
 
     struct Pending
     {
@@ -313,7 +376,7 @@ int GraphX::floodFillSpan(int x, int y, int direction, int parentLeft, int paren
         }
     };
 
-    int firstRight = x - 1;
+    int firstRight = none;
     pending.push_back({x, y, direction < 0 ? -1 : 1, parentLeft, parentRight});
     bool first = true;
     while (!pending.empty()) {
@@ -327,14 +390,14 @@ int GraphX::floodFillSpan(int x, int y, int direction, int parentLeft, int paren
             --left;
         while (right < area.right && getPixel(right + 1, span.y) == seed)
             ++right;
-        for (int i = left; i <= right; ++i)
-            setPixel(i, span.y, colour);
+        for (int64_t i = left; i <= right; ++i)
+            setPixel(int(i), span.y, colour);
         if (first) {
             first = false;
             // A surface that stores the fill colour as the seed colour (for
             // instance a colour beyond its depth) would never finish.
             if (getPixel(x, y) == seed)
-                return x - 1;
+                return none;
             firstRight = right;
         }
         // The row behind, beside the parent span; then the row ahead, taken first.

@@ -92,19 +92,20 @@ void drawTextBubble(QPainter* painter, const QPoint& position, const QString& te
 {
     if (!painter)
         return;
-    const int x = position.x();
-    const int y = position.y();
+    // In floating point: a bubble near the end of the int range must not overflow.
+    const qreal x = position.x();
+    const qreal y = position.y();
     painter->save();
     painter->setFont(font);
     const QFontMetrics metrics = painter->fontMetrics();
-    const int w = metrics.horizontalAdvance(text);
-    const int h = metrics.height();
+    const qreal w = metrics.horizontalAdvance(text);
+    const qreal h = metrics.height();
     painter->setRenderHint(QPainter::Antialiasing);
 
     painter->setPen(Qt::NoPen);
     painter->setOpacity(0.6);
     painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
-    painter->drawRoundedRect(QRect(x, y, w + 15, h + 6), 100, 100, Qt::RelativeSize);
+    painter->drawRoundedRect(QRectF(x, y, w + 15, h + 6), 100, 100, Qt::RelativeSize);
 
     painter->setOpacity(1.0);
     painter->setOpacity(opacity);
@@ -114,10 +115,10 @@ void drawTextBubble(QPainter* painter, const QPoint& position, const QString& te
     if (outline)
         painter->setPen(Qt::white);
     painter->setBrush(gradient);
-    painter->drawRoundedRect(QRect(x, y, w + 12, h + 3), 100, 100, Qt::RelativeSize);
+    painter->drawRoundedRect(QRectF(x, y, w + 12, h + 3), 100, 100, Qt::RelativeSize);
 
     painter->setPen(Qt::white);
-    painter->drawText(QRect(x, y, w + 12, h + 3), Qt::AlignCenter, text);
+    painter->drawText(QRectF(x, y, w + 12, h + 3), Qt::AlignCenter, text);
     painter->restore();
 }
 
@@ -131,8 +132,10 @@ QImage grayImage(const QImage& image)
 
 QImage brightnessContrastImage(const QImage& image, int brightness, int contrast)
 {
-    const float factor = float(contrast + 127) / 127.0f;
-    auto channel = [=](int c) { return clampByte(int(float(c + brightness) * factor)); };
+    // Sums in 64 bits and the product clamped before it becomes an int: any
+    // brightness and contrast stay defined, ordinary ones compute as before.
+    const float factor = float(int64_t(contrast) + 127) / 127.0f;
+    auto channel = [=](int c) { return clampByte(int(std::clamp(float(int64_t(c) + brightness) * factor, -1.0f, 256.0f))); };
     return mapPixels(image, [&](QRgb p) {
         return (p & 0xFF000000u) | (uint(channel(qRed(p))) << 16) | (uint(channel(qGreen(p))) << 8)
             | uint(channel(qBlue(p)));

@@ -74,7 +74,7 @@ private:
     bool inside(int x, int y) const;
     void copyFields(const ImageProcessT& other);
     void fromImage(const QImage& image);
-    int clamped(int value) const;
+    int clamped(int64_t value) const;
     template <typename U = T>
     void shiftPlane(U* plane, int delta);
 
@@ -117,6 +117,17 @@ T* copyOf(const T* source, int count)
     return copy;
 }
 
+// The stored value of a 1-bit pixel: 0 stays 0; for bytes the colour's
+// negative modulo 256 (1 gives 255), otherwise 255 times the colour. Done in
+// wider types, so that no colour overflows.
+template <typename T>
+T oneBitValue(int colour)
+{
+    if (std::is_same<T, unsigned char>::value)
+        return T(static_cast<unsigned char>(0u - unsigned(colour)));
+    return T(double(colour) * 255.0);
+}
+
 // The low 8 bits of a channel value, truncated toward zero first.
 template <typename T>
 int channelByte(T value)
@@ -138,8 +149,7 @@ ImageProcessT<T>::ImageProcessT(signed char bits, int width, int height, int fil
     m_nSize = int(unsigned(count) * unsigned(int(bits)) / 8u);
     if (bits == 1) {
         m_pR = detail::allocatePlane<T>(count);
-        const T value = std::is_same<T, unsigned char>::value ? T(static_cast<unsigned char>(-fill)) : T(fill * 255);
-        std::fill(m_pR, m_pR + count, value);
+        std::fill(m_pR, m_pR + count, detail::oneBitValue<T>(fill));
     } else if (bits == 8) {
         m_pR = detail::allocatePlane<T>(count);
         const T value = std::is_same<T, unsigned char>::value ? T(fill & 0xFF) : T(fill);
@@ -274,7 +284,7 @@ void ImageProcessT<T>::setPixel(int x, int y, int colour)
         m_pG[i] = T((colour >> 8) & 0xFF);
         m_pB[i] = T(colour & 0xFF);
     } else if (m_cBits == 1) {
-        m_pR[i] = std::is_same<T, unsigned char>::value ? T(static_cast<unsigned char>(-colour)) : T(colour * 255);
+        m_pR[i] = detail::oneBitValue<T>(colour);
     }
     m_cFlags &= static_cast<unsigned char>(~CopyUnchanged);
 }
@@ -383,13 +393,13 @@ const unsigned char* ImageProcessT<T>::palette(int index) const
 }
 
 template <typename T>
-int ImageProcessT<T>::clamped(int value) const
+int ImageProcessT<T>::clamped(int64_t value) const
 {
     if (value > m_nHigh)
         return m_nHigh;
     if (value < m_nLow)
         return m_nLow;
-    return value;
+    return int(value);
 }
 
 template <typename T>
@@ -443,7 +453,7 @@ void ImageProcessT<T>::shiftPaletteIntensity(const int& delta)
         return;
     for (unsigned char* palette : { m_pPalR, m_pPalG, m_pPalB }) {
         for (int i = 0; i < 256; ++i)
-            palette[i] = static_cast<unsigned char>(clamped(palette[i] + delta));
+            palette[i] = static_cast<unsigned char>(clamped(int64_t(palette[i]) + delta));
     }
     m_cFlags &= static_cast<unsigned char>(~CopyUnchanged);
 }
@@ -454,7 +464,7 @@ void ImageProcessT<T>::shiftPlane(U* plane, int delta)
 {
     const int count = m_nWidth * m_nHeight;
     for (int i = 0; i < count; ++i)
-        plane[i] = static_cast<U>(clamped(int(plane[i]) + delta));
+        plane[i] = static_cast<U>(clamped(int64_t(plane[i]) + delta));
     m_cFlags &= static_cast<unsigned char>(~CopyUnchanged);
 }
 

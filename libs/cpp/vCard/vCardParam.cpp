@@ -75,6 +75,17 @@ QString text21(const vCardParam& param)
     return plainText(param);
 }
 
+// The value after a keyword of that length and its "=". Without an "=" the
+// rest is all value: dropping a character there could drop a quote, and the
+// line would read back split elsewhere once written with its "=".
+QString afterKeyword(const QString& item, int length)
+{
+    QString value = item.mid(length);
+    if (value.startsWith(QLatin1Char('=')))
+        value.remove(0, 1);
+    return value;
+}
+
 } // namespace
 
 QByteArray vCardParam::toByteArray(int version) const
@@ -133,22 +144,42 @@ QByteArray vCardParam::toByteArray(const vCardParamList& params, int version)
 vCardParamList vCardParam::fromByteArray(const QByteArray& data)
 {
     vCardParamList params;
-    const QStringList items = vCardText::decode(data).simplified().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // A quoted value may hold a ";" (and a ":", see the property reader).
+    const QStringList items = vCardText::splitParameters(vCardText::decode(data).simplified());
     // Blanks around an item or a type are not part of its value; kept, they
     // would move between items when the line is written and read again.
     for (const QString& untrimmed : items) {
         const QString item = untrimmed.trimmed();
         if (startsWithKeyword(item, "TYPE")) {
-            const QStringList types = item.mid(5).split(QLatin1Char(','));
+            const QStringList types = afterKeyword(item, 4).split(QLatin1Char(','));
             for (const QString& type : types)
                 params << vCardParam(type.trimmed(), GroupType);
         } else if (startsWithKeyword(item, "ENCODING")) {
-            params << vCardParam(item.mid(9).trimmed(), GroupEncoding);
+            params << vCardParam(afterKeyword(item, 8).trimmed(), GroupEncoding);
         } else if (startsWithKeyword(item, "CHARSET")) {
-            params << vCardParam(item.mid(8).trimmed(), GroupCharset);
+            params << vCardParam(afterKeyword(item, 7).trimmed(), GroupCharset);
         } else if (!item.isEmpty()) {
             params << vCardParam(item, GroupNone);
         }
     }
     return params;
+}
+
+bool vCardParam::isQuotedPrintable(const vCardParamList& params)
+{
+    for (const vCardParam& param : params) {
+        if (vCardText::sameUpper(param.value(), "QUOTED-PRINTABLE"))
+            return true;
+    }
+    return false;
+}
+
+bool vCardParam::isBase64(const vCardParamList& params)
+{
+    for (const vCardParam& param : params) {
+        if (vCardText::sameUpper(param.value(), "BASE64")
+            || (param.group() == GroupEncoding && vCardText::sameUpper(param.value(), "B")))
+            return true;
+    }
+    return false;
 }

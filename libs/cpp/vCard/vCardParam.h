@@ -31,6 +31,12 @@ public:
     static QByteArray toByteArray(const vCardParamList& params, int version = Version21);
     static vCardParamList fromByteArray(const QByteArray& data);
 
+    // Whether the parameters say the value is written quoted-printable or in
+    // Base64 (of any group, as version 2.1 writes them bare). Compared in
+    // upper case, as the writer writes them.
+    static bool isQuotedPrintable(const vCardParamList& params);
+    static bool isBase64(const vCardParamList& params);
+
 private:
     int m_group;
     QString m_value;

@@ -2,6 +2,8 @@
 
 #include "vCardText.h"
 
+#include <QTextCodec>
+
 vCardProperty::vCardProperty() = default;
 
 vCardProperty::vCardProperty(const QString& name, const QString& value, const vCardParamList& params)
@@ -82,22 +84,71 @@ QByteArray vCardProperty::toByteArray(int version) const
     return line;
 }
 
+namespace {
+
+// The codec a CHARSET parameter names, when it is one other than UTF-8.
+QTextCodec* charsetCodec(const vCardParamList& params)
+{
+    for (const vCardParam& param : params) {
+        if (param.group() != vCardParam::GroupCharset)
+            continue;
+        // Upper case, as the writer writes it, so that a name reads the same again.
+        QTextCodec* codec = QTextCodec::codecForName(param.value().toUpper().toUtf8());
+        return codec && codec->mibEnum() != 106 ? codec : nullptr;
+    }
+    return nullptr;
+}
+
+// The value text of a line. A quoted-printable value or one in another
+// character set is decoded; the parameters that said so are dropped, since
+// the value is now plain text, and the writer writes it as UTF-8.
+QString valueText(const QByteArray& bytes, vCardParamList& params)
+{
+    const bool quotedPrintable = vCardParam::isQuotedPrintable(params);
+    QTextCodec* codec = charsetCodec(params);
+    if (!quotedPrintable && !codec)
+        return vCardText::decode(bytes);
+    const QByteArray raw = quotedPrintable ? vCardText::fromQuotedPrintable(bytes) : bytes;
+    const QString text = codec ? codec->toUnicode(raw) : vCardText::decode(raw);
+    for (int i = params.size() - 1; i >= 0; --i) {
+        const vCardParam& param = params.at(i);
+        if ((quotedPrintable && vCardText::sameUpper(param.value(), "QUOTED-PRINTABLE"))
+            || (codec && param.group() == vCardParam::GroupCharset))
+            params.removeAt(i);
+    }
+    return vCardText::plainValue(text);
+}
+
+} // namespace
+
 vCardPropertyList vCardProperty::fromByteArray(const QByteArray& data)
 {
     vCardPropertyList properties;
-    const QStringList lines = vCardText::decode(data).split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const int colon = line.indexOf(QLatin1Char(':'));
+    const int nul = data.indexOf('\0');
+    const int size = nul < 0 ? data.size() : nul;
+    for (int start = 0; start <= size;) {
+        int end = data.indexOf('\n', start);
+        if (end < 0 || end > size)
+            end = size;
+        int stop = end;
+        while (stop > start && data.at(stop - 1) == '\r')
+            --stop;
+        const QByteArray line = data.mid(start, stop - start);
+        start = end + 1;
+        const int colon = vCardText::valueStart(line);
         if (colon < 0)
             continue;
-        QStringList head = line.left(colon).split(QLatin1Char(';'));
-        const QString name = head.takeFirst();
+        // Only the value may be in another character set; the name and the
+        // parameters are ASCII in every version.
+        const int semicolon = vCardText::nameEnd(line, colon);
+        const QString name = vCardText::decode(line.left(semicolon < 0 ? colon : semicolon));
         if (vCardText::isCardLine(name))
             continue;
-        const vCardParamList params = vCardParam::fromByteArray(head.join(QLatin1Char(';')).toUtf8());
-        properties << vCardProperty(name, vCardText::splitUnescaped(line.mid(colon + 1)), params);
+        vCardParamList params;
+        if (semicolon >= 0)
+            params = vCardParam::fromByteArray(line.mid(semicolon + 1, colon - semicolon - 1));
+        const QString value = valueText(line.mid(colon + 1), params);
+        properties << vCardProperty(name, vCardText::splitUnescaped(value), params);
     }
     return properties;
 }
