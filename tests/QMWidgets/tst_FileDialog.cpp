@@ -1,13 +1,12 @@
 #include "TestMain.h"
 #include "ModalAnswerer.h"
+#include "WidgetChecks.h"
 
 #include "QMWidgets/FileDialog.h"
 
 #include <QDateTime>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTreeView>
 
 using QMWidgets::FileDialog;
 
@@ -184,18 +183,7 @@ void TestFileDialog::columnsFitTheView()
         d.show();
         if (!QTest::qWaitForWindowExposed(&d))
             faults << QStringLiteral("not shown");
-        auto* view = d.findChild<QTreeView*>(QStringLiteral("treeView"));
-        QHeaderView* header = view->header();
-        for (int i = 0; i < header->count(); ++i) {
-            if (header->isSectionHidden(i))
-                continue;
-            ++columns;
-            const QString title = view->model()->headerData(i, Qt::Horizontal).toString();
-            const int end = header->sectionViewportPosition(i) + header->sectionSize(i);
-            if (header->sectionSize(i) < header->fontMetrics().horizontalAdvance(title) || end > header->viewport()->width())
-                faults << QStringLiteral("%1: %2 wide, ends at %3 of %4")
-                              .arg(title).arg(header->sectionSize(i)).arg(end).arg(header->viewport()->width());
-        }
+        faults << ArpelioTest::cutFileDialogColumns(d, &columns);
         return int(QDialog::Rejected);
     });
     call(Save, &parent, dir.path(), nullptr, QFileDialog::DontUseNativeDialog);

@@ -1,6 +1,7 @@
 #include "SmallDisk.h"
 #include "TestMain.h"
 #include "UnwritableFolder.h"
+#include "WidgetChecks.h"
 
 #include "QMWidgets/ScreenCropper.h"
 #include "QMWidgets/ScreenMeasurer.h"
@@ -447,26 +448,7 @@ void TestScreenCropper::instructionsFitTheirBox()
     QImage image(window, QImage::Format_RGB32);
     shown->render(&image);
 
-    // The box: the rows and columns that its dark fill over the blue crosses
-    // for more than a few pixels (the rim round letters darkens only a few).
-    QVector<int> rows(image.height());
-    QVector<int> columns(image.width());
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (qRed(c) < 8 && qGreen(c) < 8 && qBlue(c) >= 50 && qBlue(c) <= 68) {
-                ++rows[y];
-                ++columns[x];
-            }
-        }
-    }
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (rows[y] > 20 && columns[x] > 20)
-                box |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect box = ArpelioTest::instructionBox(image);
     QVERIFY(!box.isEmpty());
     QVERIFY(QRect(QPoint(0, 0), window).contains(box));
     // Outside it and its outline, only the plain picture and its border.

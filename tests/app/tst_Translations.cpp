@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "WidgetChecks.h"
 
 #include "QMWidgets/FileDialog.h"
 #include "QMWidgets/ScreenMeasurer.h"
@@ -6,8 +7,6 @@
 #include "QMWidgets/_ImageNoteEditor/NoteEditDragPreview.h"
 #include "REDerur/StyleSheet.h"
 
-#include <QHeaderView>
-#include <QTreeView>
 
 #include <QDirIterator>
 #include <QProcess>
@@ -93,29 +92,10 @@ bool hasAccelerator(QString text)
     return QRegularExpression(QStringLiteral("&\\S")).match(text).hasMatch();
 }
 
-// Where the measurer's instruction box (its dark fill over a blue desktop)
-// covers the window: the rows and columns the fill crosses for more than a
-// few pixels. Strong text pixels outside it are cut-off letters.
+// Strong text pixels outside the measurer's instruction box are cut-off letters.
 QStringList lettersOutsideTheBox(const QImage& image)
 {
-    QVector<int> rows(image.height());
-    QVector<int> columns(image.width());
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (qRed(c) < 8 && qGreen(c) < 8 && qBlue(c) >= 50 && qBlue(c) <= 68) {
-                ++rows[y];
-                ++columns[x];
-            }
-        }
-    }
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (rows[y] > 20 && columns[x] > 20)
-                box |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect box = ArpelioTest::instructionBox(image);
     if (box.isEmpty())
         return {QStringLiteral("no box")};
     const QRect outline = box.adjusted(-4, -4, 4, 4);
@@ -279,17 +259,7 @@ void TestTranslations::translatedTextsFit()
             d.show();
             if (!QTest::qWaitForWindowExposed(&d))
                 faults << QStringLiteral("not shown");
-            auto* view = d.findChild<QTreeView*>(QStringLiteral("treeView"));
-            QHeaderView* header = view->header();
-            for (int i = 0; i < header->count(); ++i) {
-                if (header->isSectionHidden(i))
-                    continue;
-                const QString title = view->model()->headerData(i, Qt::Horizontal).toString();
-                const int end = header->sectionViewportPosition(i) + header->sectionSize(i);
-                if (header->sectionSize(i) < header->fontMetrics().horizontalAdvance(title)
-                    || end > header->viewport()->width())
-                    faults << QStringLiteral("column \"%1\" cut").arg(title);
-            }
+            faults << ArpelioTest::cutFileDialogColumns(d);
             return int(QDialog::Rejected);
         });
         QMWidgets::FileDialog::getSaveFileName(&parent, QStringLiteral("Save"), QDir::homePath(), QStringLiteral("*.png"),
