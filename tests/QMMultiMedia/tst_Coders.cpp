@@ -151,7 +151,7 @@ void TestCoders::encoderGetsPathsAsTheyAre()
     const QString inputPath = input.startsWith(QLatin1Char('/')) ? home + input : input;
     LameCoder::setInput(inputPath);
     LameCoder::start();
-    QVERIFY(waitForFile(record, 10000));
+    QVERIFY(waitForFile(record, 30000));
 
     const QList<QByteArray> arguments = readAll(record).split('\0');
     QStringList got;

@@ -73,7 +73,15 @@ void LameCoder::start()
     const QString program = encoder();
     const QStringList args = arguments();
     qDebug() << "Command:" << program << args;
-    if (!QProcess::startDetached(program, args))
+    // The encoder outlives this call: it gets no terminal or pipe of ours to
+    // hold open, and no input to wait on.
+    QProcess encoder;
+    encoder.setProgram(program);
+    encoder.setArguments(args);
+    encoder.setStandardInputFile(QProcess::nullDevice());
+    encoder.setStandardOutputFile(QProcess::nullDevice());
+    encoder.setStandardErrorFile(QProcess::nullDevice());
+    if (!encoder.startDetached())
         qDebug() << "Encoder not started:" << program;
     qDebug() << "!!!END";
 }
