@@ -114,11 +114,12 @@ bool App::syncSettings()
     // The settings file's writer leaves the old file as it was on any failure,
     // and the values pending for the next write.
     m_settings->sync();
-    if (!m_settingsUsable || !SettingsFile::readsBack(*m_settings))
+    if (!m_settingsUsable || !SettingsFile::readsBack(m_settings))
         return false;
     // The new name in the folder reaches the disk too, or a power cut soon
     // after could bring the old file back.
-    const int folder = ::open(QFile::encodeName(QFileInfo(m_settings->fileName()).absolutePath()).constData(),
+    const QString written = QFileInfo(m_settings->fileName()).canonicalFilePath();
+    const int folder = ::open(QFile::encodeName(QFileInfo(written).absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
@@ -425,7 +426,7 @@ bool App::notify(QObject* receiver, QEvent* event)
     // until it has seen it. The write is then confirmed like any other.
     if (receiver == m_settings && event->type() == QEvent::UpdateRequest) {
         const bool handled = QApplication::notify(receiver, event);
-        if (m_settingsUsable && !SettingsFile::readsBack(*m_settings))
+        if (m_settingsUsable && !SettingsFile::readsBack(m_settings))
             qWarning("Settings: the deferred write of %s did not reach the file", qPrintable(m_settings->fileName()));
         return handled;
     }

@@ -549,13 +549,18 @@ bool SettingsFile::write(QIODevice& device, const QSettings::SettingsMap& map)
     return MTools::FileWriter::writeTo(&device, [&bytes](QIODevice* out) { return out->write(bytes) == bytes.size(); });
 }
 
-bool SettingsFile::readsBack(const QSettings& settings)
+bool SettingsFile::readsBack(QSettings* settings)
 {
+    // The values of the file alone, without those of the fallback files.
+    const bool fallbacks = settings->fallbacksEnabled();
+    settings->setFallbacksEnabled(false);
     QSettings::SettingsMap expected;
-    const QStringList keys = settings.allKeys();
+    const QStringList keys = settings->allKeys();
     for (const QString& key : keys)
-        expected.insert(key, settings.value(key));
-    const QString path = settings.fileName();
+        expected.insert(key, settings->value(key));
+    settings->setFallbacksEnabled(fallbacks);
+
+    const QString path = settings->fileName();
     if (!QFileInfo::exists(path))
         return expected.isEmpty();
     QByteArray bytes;

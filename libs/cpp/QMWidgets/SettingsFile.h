@@ -45,8 +45,9 @@ public:
     // more memory than it holds (version: the data stream's version).
     static bool isSoundValue(const QByteArray& data, int version);
 
-    // Reads back the file of settings and tells whether it holds exactly its values.
-    static bool readsBack(const QSettings& settings);
+    // Reads back the file of settings and tells whether it holds exactly the
+    // values settings has for it (those of fallback files aside).
+    static bool readsBack(QSettings* settings);
 
     static qint64 maxFileSize();
 
