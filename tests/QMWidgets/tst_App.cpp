@@ -332,7 +332,7 @@ void TestApp::settingsOnFullDisk()
             QSKIP(qPrintable(disk.reason()));
         const QString file = throughLink ? disk.path() + QStringLiteral("/ArpelioLite.conf") : path;
         if (throughLink) {
-            QVERIFY(QFile::remove(path));
+            QFile::remove(path);
             QVERIFY(QFile::link(file, path));
         }
         // About 62 KiB of settings, as many stored favourites make.
@@ -379,7 +379,7 @@ void TestApp::settingsOnFullDisk()
             QVERIFY(QFile::remove(path));
     }
     // Back on the real disk: nothing of the sweep stays.
-    if (throughLink)
+    if (throughLink && !original.isEmpty())
         replaceFile(path, original);
     app->settings()->sync();
     app->settings()->remove(QStringLiteral("ArpelioLite/Full"));
