@@ -461,6 +461,7 @@ void TestApp::startsOnAnySettingsPath_data()
     QTest::newRow("pipe through a link") << "pipe link" << "" << true;
     QTest::newRow("socket") << "socket" << "" << true;
     QTest::newRow("device through a link") << "device link" << "" << true;
+    QTest::newRow("pipe as the organisation's file") << "organisation pipe" << "mine" << false;
     QTest::newRow("cut file beside a kept copy") << "cut" << "old" << false;
     QTest::newRow("kept copy alone") << "kept alone" << "old" << false;
     QTest::newRow("whole file beside a kept copy") << "whole" << "new" << false;
@@ -499,6 +500,11 @@ void TestApp::startsOnAnySettingsPath()
             QSKIP(qPrintable(disk->reason()));
         special = disk->path() + QStringLiteral("/null");
         QVERIFY(::mknod(QFile::encodeName(special).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
+    } else if (kind == QLatin1String("organisation pipe")) {
+        // The framework's fallback file, read beside the program's own.
+        special = config.filePath(QStringLiteral("Tessaro.conf"));
+        QVERIFY(::mkfifo(QFile::encodeName(special).constData(), 0600) == 0);
+        QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=mine\n"));
     } else if (kind == QLatin1String("cut")) {
         QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=ne"));
         QVERIFY(MTools::FileWriter::write(kept, keptBytes));
@@ -514,10 +520,11 @@ void TestApp::startsOnAnySettingsPath()
     if (throughLink)
         QVERIFY(::symlink(QFile::encodeName(special).constData(), QFile::encodeName(path).constData()) == 0);
     // What is no regular file must stay as it is.
-    const bool node = notice;
+    const bool ownFileRegular = !notice;
+    const bool node = notice || kind == QLatin1String("organisation pipe");
     struct stat before = {};
     QVERIFY(!node || ::stat(QFile::encodeName(special).constData(), &before) == 0);
-    const QByteArray bytesBefore = node ? QByteArray() : fileBytes(path);
+    const QByteArray bytesBefore = ownFileRegular ? fileBytes(path) : QByteArray();
 
     const ChildRun run = runChild(config.path());
     QVERIFY2(run.finished, "the start hangs");
@@ -538,7 +545,7 @@ void TestApp::startsOnAnySettingsPath()
     QVERIFY(!QFile::exists(kept));
     if (kind == QLatin1String("cut") || kind == QLatin1String("kept alone"))
         QCOMPARE(fileBytes(path), keptBytes);
-    else if (kind == QLatin1String("whole") || kind == QLatin1String("damaged"))
+    else if (ownFileRegular)
         QCOMPARE(fileBytes(path), bytesBefore);
 }
 

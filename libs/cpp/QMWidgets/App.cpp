@@ -12,11 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <fcntl.h>
 
 #include <sys/stat.h>
@@ -51,11 +53,24 @@ App::App(int& argc, char** argv, const QString& organisation, const QString& app
     // A path that names no regular file (a pipe would hold the start for ever,
     // a device would be replaced) is neither opened nor written: the program
     // runs on its defaults and says so once its window is up.
-    const QString settingsPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QLatin1Char('/') + organisation + QLatin1Char('/') + application + QStringLiteral(".conf");
+    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString settingsPath =
+        configFolder + QLatin1Char('/') + organisation + QLatin1Char('/') + application + QStringLiteral(".conf");
     m_settingsUsable = SettingsFile::prepare(settingsPath);
-    if (m_settingsUsable) {
+    // The framework also reads the organisation's files, the user's and the
+    // system's, as fallbacks; where one names no regular file, it would hold
+    // the start just the same, and the program's own file is read alone.
+    const QString systemFolder = QLibraryInfo::location(QLibraryInfo::SettingsPath);
+    const QStringList fallbacks = { configFolder + QLatin1Char('/') + organisation + QStringLiteral(".conf"),
+                                    systemFolder + QLatin1Char('/') + organisation + QLatin1Char('/') + application
+                                        + QStringLiteral(".conf"),
+                                    systemFolder + QLatin1Char('/') + organisation + QStringLiteral(".conf") };
+    const bool fallbacksReadable =
+        std::all_of(fallbacks.cbegin(), fallbacks.cend(), [](const QString& path) { return SettingsFile::isReadable(path); });
+    if (m_settingsUsable && fallbacksReadable) {
         m_settings = new QSettings(SettingsFile::format(), QSettings::UserScope, organisation, application, this);
+    } else if (m_settingsUsable) {
+        m_settings = new QSettings(settingsPath, SettingsFile::format(), this);
     } else {
         // A name below a device that is no folder: nothing can be read there, nor made.
         m_settings = new QSettings(QStringLiteral("/dev/null/") + QFileInfo(settingsPath).fileName(),

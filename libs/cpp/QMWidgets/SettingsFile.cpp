@@ -413,6 +413,14 @@ qint64 SettingsFile::maxFileSize()
     return kMaxFileSize;
 }
 
+bool SettingsFile::isReadable(const QString& path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return true;
+    return S_ISREG(status.st_mode) && status.st_size <= kMaxFileSize;
+}
+
 bool SettingsFile::prepare(const QString& path, QString* reason)
 {
     const QByteArray name = QFile::encodeName(path);

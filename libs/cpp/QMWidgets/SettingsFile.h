@@ -36,6 +36,10 @@ public:
     // be neither opened nor replaced.
     static bool prepare(const QString& path, QString* reason = nullptr);
 
+    // Whether path names nothing, or a regular file no larger than maxFileSize():
+    // what a settings object may open for reading without a check of its own.
+    static bool isReadable(const QString& path);
+
     // Reads the settings in bytes, leaving out the damaged values; false when
     // the bytes are more than maxFileSize().
     static bool parse(const QByteArray& bytes, QSettings::SettingsMap* map);
