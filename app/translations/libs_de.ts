@@ -118,6 +118,14 @@
         <source>&lt;H3&gt;This Application Uses:&lt;/H3&gt;</source>
         <translation>&lt;H3&gt;Diese Anwendung verwendet:&lt;/H3&gt;</translation>
     </message>
+    <message>
+        <source>The settings file %1 is not an ordinary file or is too large. The program starts with its default settings and leaves that file as it is.</source>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei oder zu groß. Das Programm startet mit seinen Standardeinstellungen und lässt diese Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>QMWidgets::AppMenu</name>

@@ -118,6 +118,14 @@
         <source>&lt;H3&gt;This Application Uses:&lt;/H3&gt;</source>
         <translation>&lt;H3&gt;Это приложение использует:&lt;/H3&gt;</translation>
     </message>
+    <message>
+        <source>The settings file %1 is not an ordinary file or is too large. The program starts with its default settings and leaves that file as it is.</source>
+        <translation>Файл настроек %1 не является обычным файлом или слишком велик. Программа запускается с настройками по умолчанию и оставляет этот файл без изменений.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
 </context>
 <context>
     <name>QMWidgets::AppMenu</name>

@@ -1,13 +1,99 @@
+#include "ModalAnswerer.h"
 #include "SmallDisk.h"
 #include "TestMain.h"
 
+#include "MTools/FileWriter.h"
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using QMWidgets::App;
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Puts a new file in place as another program would, with a time of its own,
+// so that the store reads it anew on its next sync.
+void replaceFile(const QString& path, const QByteArray& bytes)
+{
+    static int replaced = 0;
+    QVERIFY(MTools::FileWriter::write(path, bytes));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000 + ++replaced), QFileDevice::FileModificationTime));
+}
+
+// Files in a folder besides the small disk's filler.
+QStringList folderEntries(const QString& folder)
+{
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    entries.removeAll(QStringLiteral(".filler"));
+    return entries;
+}
+
+struct ChildRun
+{
+    bool finished = false;
+    int exitCode = -1;
+    QString good;
+    bool notice = false;
+    QString noticeText;
+    QByteArray output;
+};
+
+// This test program started again on the settings folder configHome, running
+// childReport(): it reports the setting "Good", whether a notice was shown,
+// and sets "Exit" to set, if given, just before it ends.
+ChildRun runChild(const QString& configHome, const QByteArray& set = QByteArray())
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ARPELIO_TEST_CONFIG_HOME"), configHome);
+    environment.insert(QStringLiteral("ARPELIO_TEST_CHILD"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("ARPELIO_TEST_SET"), QString::fromLatin1(set));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("childReport") });
+    ChildRun run;
+    // A start that hangs is the fault looked for; this is its limit, not a pace.
+    run.finished = child.waitForFinished(60000);
+    if (!run.finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    run.output = child.readAll();
+    const QList<QByteArray> lines = run.output.split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("REPORT Good="))
+            run.good = QString::fromUtf8(line.mid(12));
+        else if (line.startsWith("REPORT Notice="))
+            run.noticeText = QString::fromUtf8(line.mid(14));
+        else if (line == "REPORT Noticed")
+            run.notice = true;
+    }
+    return run;
+}
+
+} // namespace
 
 class TestApp : public QObject
 {
@@ -26,7 +112,16 @@ private slots:
     void bundleId_data();
     void bundleId();
     void copyFileIfMissing();
+    void everyChangeReachesTheFile();
+    void settingsOnFullDisk_data();
     void settingsOnFullDisk();
+    void damagedValues_data();
+    void damagedValues();
+    void startsOnAnySettingsPath_data();
+    void startsOnAnySettingsPath();
+    void exitWriteOnFullDisk();
+    // The side of a child started by the two tests above.
+    void childReport();
     void activationSignals();
     void directories();
 };
@@ -200,32 +295,57 @@ void TestApp::copyFileIfMissing()
     QVERIFY(!App::copyFileIfMissing(source, QStringLiteral("/proc/none"), QStringLiteral("y.txt")));
 }
 
+void TestApp::everyChangeReachesTheFile()
+{
+    App* app = App::instance();
+    const QString path = app->settings()->fileName();
+    for (int change = 1; change <= 3; ++change) {
+        app->setValue(QStringLiteral("Change"), change);
+        // The store's own deferred write, nothing else.
+        QCoreApplication::processEvents();
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY2(bytes.contains("\nChange=" + QByteArray::number(change) + '\n'), bytes.constData());
+    }
+}
+
+void TestApp::settingsOnFullDisk_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("file") << false;
+    QTest::newRow("symbolic link") << true;
+}
+
 void TestApp::settingsOnFullDisk()
 {
+    QFETCH(bool, throughLink);
     App* app = App::instance();
     const QString path = app->settings()->fileName();
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QVERIFY(app->syncSettings());
     const QStringList before = app->settings()->allKeys();
+    const QByteArray original = fileBytes(path);
     {
-        ArpelioTest::SmallDisk disk(256 * 1024, QFileInfo(path).absolutePath());
+        // The small disk holds the settings folder, or the folder a link in it names.
+        QTemporaryDir elsewhere;
+        ArpelioTest::SmallDisk disk(256 * 1024, throughLink ? elsewhere.path() : QFileInfo(path).absolutePath());
         if (!disk.isActive())
             QSKIP(qPrintable(disk.reason()));
-        const auto contents = [&path] {
-            QFile file(path);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
+        const QString file = throughLink ? disk.path() + QStringLiteral("/ArpelioLite.conf") : path;
+        if (throughLink) {
+            QFile::remove(path);
+            QVERIFY(QFile::link(file, path));
+        }
         // About 62 KiB of settings, as many stored favourites make.
         for (int i = 0; i < 62; ++i)
             app->setValue(QStringLiteral("Full/Item%1").arg(i), QString(1000, QLatin1Char('a' + i % 26)));
         const qint64 page = ArpelioTest::SmallDisk::pageSize();
-        // Free space swept a page at a time from none to past what the file and
-        // its lock take: below some amount every write fails, above it every one works.
+        // Free space swept a page at a time from none to past what a write
+        // takes: below some amount every write fails, above it every one works.
         qint64 firstWritten = -1;
-        for (qint64 free = 0; free <= 20 * page; free += page) {
+        for (qint64 free = 0; free <= 24 * page; free += page) {
             app->setValue(QStringLiteral("Full/Count"), 60);
             QVERIFY(app->syncSettings());
-            const QByteArray old = contents();
+            const QByteArray old = fileBytes(file);
             QVERIFY2(old.size() > 62000 && old.size() < 64000, qPrintable(QString::number(old.size())));
             QVERIFY(disk.setFree(free));
             app->setValue(QStringLiteral("Full/Count"), QStringLiteral("61"));
@@ -233,27 +353,261 @@ void TestApp::settingsOnFullDisk()
             if (written && firstWritten < 0)
                 firstWritten = free;
             QCOMPARE(written, firstWritten >= 0);
-            const QByteArray now = contents();
             if (written) {
+                const QByteArray now = fileBytes(file);
                 QVERIFY(now.contains("Count=61\n"));
                 QCOMPARE(now.size(), old.size());
             } else {
-                QCOMPARE(now, old);
-                // Values put back, as the favourites do, go out with the store's
-                // own deferred write, which keeps the old file just the same.
-                app->setValue(QStringLiteral("Full/Count"), 60);
+                QCOMPARE(fileBytes(file), old);
+                // The value stays, also through the store's own deferred
+                // write, and goes out with the first write that finds room.
                 QCoreApplication::processEvents();
-                QCOMPARE(contents(), old);
+                QCOMPARE(fileBytes(file), old);
+                QCOMPARE(app->value(QStringLiteral("Full/Count")).toString(), QStringLiteral("61"));
+                disk.release();
+                QVERIFY(app->syncSettings());
+                QVERIFY(fileBytes(file).contains("Count=61\n"));
             }
+            QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+            QCOMPARE(folderEntries(QFileInfo(file).absolutePath()), QStringList{ QStringLiteral("ArpelioLite.conf") });
             QVERIFY(!QFile::exists(path + QStringLiteral(".kept")));
             disk.release();
         }
-        QVERIFY2(firstWritten >= 16 * page && firstWritten <= 18 * page, qPrintable(QString::number(firstWritten)));
+        // The new file and its temporary copies need not take much more than the new file.
+        QVERIFY2(firstWritten >= 16 * page && firstWritten <= 20 * page, qPrintable(QString::number(firstWritten / page)));
+        if (throughLink)
+            QVERIFY(QFile::remove(path));
     }
     // Back on the real disk: nothing of the sweep stays.
+    if (throughLink && !original.isEmpty())
+        replaceFile(path, original);
+    app->settings()->sync();
     app->settings()->remove(QStringLiteral("ArpelioLite/Full"));
     QVERIFY(app->syncSettings());
     QCOMPARE(app->settings()->allKeys(), before);
+}
+
+void TestApp::damagedValues_data()
+{
+    // Each a value the framework reads with a data stream, announcing 2^31
+    // entries (\x7f\xff\xff\xff) in a few bytes.
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("text list") << QByteArray(R"x(Bad=@Variant(\0\0\0\v\x7f\xff\xff\xff))x");
+    QTest::newRow("value list") << QByteArray(R"x(Bad=@Variant(\0\0\0\t\x7f\xff\xff\xff))x");
+    QTest::newRow("in a value list") << QByteArray(R"x(Bad=@Variant(\0\0\0\t\0\0\0\x1\0\0\0\v\x7f\xff\xff\xff))x");
+    QTest::newRow("in a map") << QByteArray(R"x(Bad=@Variant(\0\0\0\b\0\0\0\x1\0\0\0\0\0\0\0\v\x7f\xff\xff\xff))x");
+    QTest::newRow("quoted") << QByteArray(R"x(Bad="@Variant(\0\0\0\v\x7f\xff\xff\xff)")x");
+    QTest::newRow("escaped sign") << QByteArray(R"x(Bad=\x40Variant(\0\0\0\v\x7f\xff\xff\xff))x");
+    QTest::newRow("item of a list") << QByteArray(R"x(Bad=a, @Variant(\0\0\0\v\x7f\xff\xff\xff))x");
+    QTest::newRow("over two lines") << QByteArray("Bad=@Variant(\\0\\0\\0\\v\\\n\\x7f\\xff\\xff\\xff)");
+    QTest::newRow("date and time") << QByteArray(R"x(Bad=@DateTime(\0\0\0\v\0\x7f\xff\xff\xff))x");
+    QTest::newRow("unknown type") << QByteArray(R"x(Bad=@Variant(\0\0\0\x7f\0\0\0\x6Thing\0\0\0\0\0))x");
+}
+
+void TestApp::damagedValues()
+{
+    QFETCH(QByteArray, line);
+    App* app = App::instance();
+    const QString path = app->settings()->fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(app->syncSettings());
+    const QByteArray before = fileBytes(path);
+
+    // A sound value of the same kind, as the framework writes it, stays.
+    // (A list of one item is written whole, in binary form.)
+    const QVariant sound = QVariantList{ QVariantList{ QVariantList{ 2, QStringLiteral("three") },
+                                                       QDateTime(QDate(2020, 2, 29), QTime(12, 30), Qt::UTC) } };
+    QByteArray soundLine;
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("sound.conf"));
+        {
+            QSettings writer(name, QSettings::IniFormat);
+            writer.setValue(QStringLiteral("Sound"), sound);
+        }
+        const QList<QByteArray> lines = fileBytes(name).split('\n');
+        for (const QByteArray& written : lines) {
+            if (written.startsWith("Sound="))
+                soundLine = written;
+        }
+        QVERIFY(soundLine.startsWith("Sound=@Variant("));
+    }
+    replaceFile(path, "[ArpelioLite]\nBefore=1\n" + line + "\nAfter=2\n" + soundLine + "\n");
+    app->settings()->sync();
+
+    QCOMPARE(app->value(QStringLiteral("Before")).toInt(), 1);
+    QVERIFY(!app->settings()->contains(QStringLiteral("ArpelioLite/Bad")));
+    QCOMPARE(app->value(QStringLiteral("After")).toInt(), 2);
+    QCOMPARE(app->value(QStringLiteral("Sound")), sound);
+    // The next write leaves out the damaged line and nothing else.
+    app->setValue(QStringLiteral("Next"), 3);
+    QVERIFY(app->syncSettings());
+    const QByteArray written = fileBytes(path);
+    QVERIFY2(written.contains("Before=1\n") && written.contains("After=2\n") && written.contains("Next=3\n")
+                 && written.contains(soundLine + '\n') && !written.contains("Bad"),
+             written.constData());
+
+    replaceFile(path, before);
+    app->settings()->sync();
+    QVERIFY(!app->settings()->contains(QStringLiteral("ArpelioLite/Next")));
+}
+
+void TestApp::startsOnAnySettingsPath_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("good");
+    QTest::addColumn<bool>("notice");
+    QTest::newRow("pipe") << "pipe" << "" << true;
+    QTest::newRow("pipe through a link") << "pipe link" << "" << true;
+    QTest::newRow("socket") << "socket" << "" << true;
+    QTest::newRow("device through a link") << "device link" << "" << true;
+    QTest::newRow("pipe as the organisation's file") << "organisation pipe" << "mine" << false;
+    QTest::newRow("cut file beside a kept copy") << "cut" << "old" << false;
+    QTest::newRow("kept copy alone") << "kept alone" << "old" << false;
+    QTest::newRow("whole file beside a kept copy") << "whole" << "new" << false;
+    QTest::newRow("damaged value") << "damaged" << "1" << false;
+}
+
+void TestApp::startsOnAnySettingsPath()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, good);
+    QFETCH(bool, notice);
+    QTemporaryDir config;
+    const QString folder = config.filePath(QStringLiteral("Tessaro"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/ArpelioLite.conf");
+    const QString kept = path + QStringLiteral(".kept");
+    const QByteArray keptBytes("[ArpelioLite]\nGood=old\n");
+    std::unique_ptr<ArpelioTest::SmallDisk> disk;
+    const bool throughLink = kind.endsWith(QLatin1String("link"));
+    QString special = throughLink ? config.filePath(QStringLiteral("node")) : path;
+    if (kind.startsWith(QLatin1String("pipe"))) {
+        QVERIFY(::mkfifo(QFile::encodeName(special).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("socket")) {
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(special);
+        QVERIFY(name.size() < int(sizeof(address.sun_path)));
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0);
+        ::close(listener);
+    } else if (kind == QLatin1String("device link")) {
+        // A null device made in a private small disk, which opens no device at all.
+        disk.reset(new ArpelioTest::SmallDisk(64 * 1024));
+        if (!disk->isActive())
+            QSKIP(qPrintable(disk->reason()));
+        special = disk->path() + QStringLiteral("/null");
+        QVERIFY(::mknod(QFile::encodeName(special).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
+    } else if (kind == QLatin1String("organisation pipe")) {
+        // The framework's fallback file, read beside the program's own.
+        special = config.filePath(QStringLiteral("Tessaro.conf"));
+        QVERIFY(::mkfifo(QFile::encodeName(special).constData(), 0600) == 0);
+        QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=mine\n"));
+    } else if (kind == QLatin1String("cut")) {
+        QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=ne"));
+        QVERIFY(MTools::FileWriter::write(kept, keptBytes));
+    } else if (kind == QLatin1String("kept alone")) {
+        QVERIFY(MTools::FileWriter::write(kept, keptBytes));
+    } else if (kind == QLatin1String("whole")) {
+        QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=new\n"));
+        QVERIFY(MTools::FileWriter::write(kept, keptBytes));
+    } else if (kind == QLatin1String("damaged")) {
+        QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=1\nLanguage=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n"
+                                                "Width=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n"));
+    }
+    if (throughLink)
+        QVERIFY(::symlink(QFile::encodeName(special).constData(), QFile::encodeName(path).constData()) == 0);
+    // What is no regular file must stay as it is.
+    const bool ownFileRegular = !notice;
+    const bool node = notice || kind == QLatin1String("organisation pipe");
+    struct stat before = {};
+    QVERIFY(!node || ::stat(QFile::encodeName(special).constData(), &before) == 0);
+    const QByteArray bytesBefore = ownFileRegular ? fileBytes(path) : QByteArray();
+
+    const ChildRun run = runChild(config.path());
+    QVERIFY2(run.finished, "the start hangs");
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    QCOMPARE(run.good, good);
+    QCOMPARE(run.notice, notice);
+    if (notice)
+        QVERIFY2(run.noticeText.contains(QDir::toNativeSeparators(path)), qPrintable(run.noticeText));
+
+    // Nothing at the path was replaced: the node, or the link to it, is as it was.
+    if (node) {
+        struct stat after = {};
+        QVERIFY(::stat(QFile::encodeName(special).constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+    }
+    QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+    QVERIFY(!QFile::exists(kept));
+    if (kind == QLatin1String("cut") || kind == QLatin1String("kept alone"))
+        QCOMPARE(fileBytes(path), keptBytes);
+    else if (ownFileRegular)
+        QCOMPARE(fileBytes(path), bytesBefore);
+}
+
+void TestApp::exitWriteOnFullDisk()
+{
+    QTemporaryDir config;
+    const QString folder = config.filePath(QStringLiteral("Tessaro"));
+    QVERIFY(QDir().mkpath(folder));
+    ArpelioTest::SmallDisk disk(256 * 1024, folder);
+    if (!disk.isActive())
+        QSKIP(qPrintable(disk.reason()));
+    const QString path = folder + QStringLiteral("/ArpelioLite.conf");
+    QByteArray old("[ArpelioLite]\nGood=old\n");
+    for (int i = 0; i < 20; ++i)
+        old += "Item" + QByteArray::number(i) + '=' + QByteArray(1000, char('a' + i)) + '\n';
+    const QByteArray value(8000, 'n');
+    const qint64 page = ArpelioTest::SmallDisk::pageSize();
+    // Free space swept from none to past what the exit's write takes: the
+    // file holds the old settings or the new ones, whole.
+    bool keptOld = false, wroteNew = false;
+    for (qint64 free = 0; free <= 16 * page; free += page) {
+        disk.release();
+        replaceFile(path, old);
+        QVERIFY(disk.setFree(free));
+        const ChildRun run = runChild(config.path(), value);
+        QVERIFY2(run.finished && run.exitCode == 0, run.output.constData());
+        QCOMPARE(run.good, QStringLiteral("old"));
+        const QByteArray now = fileBytes(path);
+        if (now == old) {
+            keptOld = true;
+        } else {
+            QTemporaryDir copy;
+            const QString name = copy.filePath(QStringLiteral("written.conf"));
+            QVERIFY(MTools::FileWriter::write(name, now));
+            const QSettings written(name, QSettings::IniFormat);
+            QCOMPARE(written.value(QStringLiteral("ArpelioLite/Exit")).toByteArray(), value);
+            QCOMPARE(written.value(QStringLiteral("ArpelioLite/Item19")).toByteArray(), QByteArray(1000, 't'));
+            QCOMPARE(written.allKeys().size(), 22);
+            wroteNew = true;
+        }
+        QCOMPARE(folderEntries(folder), QStringList{ QStringLiteral("ArpelioLite.conf") });
+    }
+    QVERIFY(keptOld);
+    QVERIFY(wroteNew);
+}
+
+void TestApp::childReport()
+{
+    if (!qEnvironmentVariableIsSet("ARPELIO_TEST_CHILD"))
+        return;
+    App* app = App::instance();
+    // A notice comes as soon as the event loop runs; answered here.
+    ArpelioTest::ModalAnswerer answerer(QStringLiteral("Ok"), 10000);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    if (answerer.answered())
+        std::printf("REPORT Noticed\nREPORT Notice=%s\n", qPrintable(answerer.seenText().simplified()));
+    std::printf("REPORT Good=%s\n", qPrintable(app->value(QStringLiteral("Good")).toString()));
+    std::fflush(stdout);
+    const QString set = qEnvironmentVariable("ARPELIO_TEST_SET");
+    if (!set.isEmpty())
+        app->setValue(QStringLiteral("Exit"), set);
 }
 
 void TestApp::activationSignals()

@@ -40,7 +40,9 @@ TestEnvironment::TestEnvironment()
     QFile::setPermissions(base + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     setEnv("HOME", base + QStringLiteral("/home"));
-    setEnv("XDG_CONFIG_HOME", base + QStringLiteral("/home/.config"));
+    // A test may start itself as a child on a settings folder it prepared.
+    const QString config = qEnvironmentVariable("ARPELIO_TEST_CONFIG_HOME");
+    setEnv("XDG_CONFIG_HOME", config.isEmpty() ? base + QStringLiteral("/home/.config") : config);
     setEnv("XDG_DATA_HOME", base + QStringLiteral("/home/.local/share"));
     setEnv("XDG_CACHE_HOME", base + QStringLiteral("/home/.cache"));
     // A PulseAudio server started by the test script keeps its own runtime folder.

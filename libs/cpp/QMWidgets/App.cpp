@@ -1,6 +1,8 @@
 #include "App.h"
 
 #include "HelpDialog.h"
+#include "MMessageBox.h"
+#include "SettingsFile.h"
 #include "TranslationsManager.h"
 #include "_CssEditor/CssEditor.h"
 #include "MTools/FileWriter.h"
@@ -10,11 +12,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
-#include <sys/mman.h>
+#include <algorithm>
+#include <fcntl.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,12 +50,48 @@ App::App(int& argc, char** argv, const QString& organisation, const QString& app
     m_saveDir = userDir(true);
     m_settingsDir = m_saveDir;
 
-    m_settings = new QSettings(organisation, application, this);
+    // A path that names no regular file (a pipe would hold the start for ever,
+    // a device would be replaced) is neither opened nor written: the program
+    // runs on its defaults and says so once its window is up.
+    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString settingsPath =
+        configFolder + QLatin1Char('/') + organisation + QLatin1Char('/') + application + QStringLiteral(".conf");
+    m_settingsUsable = SettingsFile::prepare(settingsPath);
+    // The framework also reads the organisation's files, the user's and the
+    // system's, as fallbacks; where one names no regular file, it would hold
+    // the start just the same, and the program's own file is read alone.
+    const QString systemFolder = QLibraryInfo::location(QLibraryInfo::SettingsPath);
+    const QStringList fallbacks = { configFolder + QLatin1Char('/') + organisation + QStringLiteral(".conf"),
+                                    systemFolder + QLatin1Char('/') + organisation + QLatin1Char('/') + application
+                                        + QStringLiteral(".conf"),
+                                    systemFolder + QLatin1Char('/') + organisation + QStringLiteral(".conf") };
+    const bool fallbacksReadable =
+        std::all_of(fallbacks.cbegin(), fallbacks.cend(), [](const QString& path) { return SettingsFile::isReadable(path); });
+    if (m_settingsUsable && fallbacksReadable) {
+        m_settings = new QSettings(SettingsFile::format(), QSettings::UserScope, organisation, application, this);
+    } else if (m_settingsUsable) {
+        m_settings = new QSettings(settingsPath, SettingsFile::format(), this);
+    } else {
+        // A name below a device that is no folder: nothing can be read there, nor made.
+        m_settings = new QSettings(QStringLiteral("/dev/null/") + QFileInfo(settingsPath).fileName(),
+                                   SettingsFile::format(), this);
+        const QString notice = tr("The settings file %1 is not an ordinary file or is too large. "
+                                  "The program starts with its default settings and leaves that file as it is.")
+                                   .arg(QDir::toNativeSeparators(settingsPath));
+        qWarning("%s", qPrintable(notice));
+        QTimer::singleShot(0, this, [this, notice] {
+            MMessageBox::warning(m_mainWidget.data(), tr("Settings"), notice);
+        });
+    }
     m_resourcesDir = QStringLiteral("Resources/");
 }
 
 App::~App()
 {
+    // A change still pending goes out through the same checked write now,
+    // while the settings object exists; its own last write then finds nothing.
+    if (m_settingsUsable)
+        syncSettings();
     // The introduction made while no window existed has no parent to free it.
     if (m_helpDialog && !m_helpDialog->parent())
         delete m_helpDialog.data();
@@ -84,71 +126,19 @@ void App::setValue(const QString& key, const QVariant& value)
 
 bool App::syncSettings()
 {
-    // On a full disk the framework may put a cut file in place of the old one and
-    // still report no error. A second name for the old file, which takes no
-    // space, brings it back unless the new one reads back whole.
-    const QString path = m_settings->fileName();
-    const QString kept = path + QStringLiteral(".kept");
-    QFile::remove(kept);
-    const bool existed = QFileInfo(path).isFile();
-    const bool keeping =
-        existed && ::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0;
-
-    // A settings object keeps reporting its first failed write for ever; one of
-    // our own on the same file shares the pending values and tells about this write.
-    QSettings probe(path, m_settings->format());
-    probe.sync();
-    const bool written = probe.status() == QSettings::NoError && readsBack(probe);
-    if (!written && keeping) {
-        // Does nothing when the old file was never replaced: both names are one file.
-        ::rename(QFile::encodeName(kept).constData(), QFile::encodeName(path).constData());
-    } else if (!written && !existed) {
-        QFile::remove(path);
-    }
-    QFile::remove(kept);
-    return written;
-}
-
-bool App::readsBack(const QSettings& settings)
-{
-    // The framework keeps what it read of a file by its name and reads it again
-    // only when its size or time changed, which a rewrite within the same
-    // millisecond may not do. A copy in memory, with a time of its own, is read anew.
-    QFile file(settings.fileName());
-    // With nothing to store, no file is made.
-    if (!file.exists())
-        return settings.allKeys().isEmpty();
-    if (!file.open(QIODevice::ReadOnly))
+    // The settings file's writer leaves the old file as it was on any failure,
+    // and the values pending for the next write.
+    m_settings->sync();
+    if (!m_settingsUsable || !SettingsFile::readsBack(m_settings))
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    const int copy = ::memfd_create("settings", MFD_CLOEXEC);
-    if (copy < 0)
-        return settings.status() == QSettings::NoError;
-    static time_t readings = 0;
-    const timespec times[2] = {{0, UTIME_OMIT}, {++readings, 0}};
-    const bool copied = ::write(copy, bytes.constData(), size_t(bytes.size())) == bytes.size()
-        && ::futimens(copy, times) == 0;
-    const bool same = copied && sameSettings(settings, QStringLiteral("/proc/self/fd/") + QString::number(copy));
-    ::close(copy);
-    return same;
-}
-
-bool App::sameSettings(const QSettings& settings, const QString& fileName)
-{
-    const QSettings written(fileName, settings.format());
-    if (written.status() != QSettings::NoError)
-        return false;
-    QStringList expected = settings.allKeys();
-    QStringList found = written.allKeys();
-    expected.sort();
-    found.sort();
-    if (found != expected)
-        return false;
-    for (const QString& key : qAsConst(expected)) {
-        if (written.value(key) != settings.value(key))
-            return false;
+    // The new name in the folder reaches the disk too, or a power cut soon
+    // after could bring the old file back.
+    const QString written = QFileInfo(m_settings->fileName()).canonicalFilePath();
+    const int folder = ::open(QFile::encodeName(QFileInfo(written).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
     return true;
 }
@@ -446,10 +436,14 @@ QString App::bundleId() const
 
 bool App::notify(QObject* receiver, QEvent* event)
 {
-    // The store's own deferred write is confirmed like any other.
+    // The store's own deferred write goes through the settings file's checked
+    // writer; the event must reach the store, which asks for no further write
+    // until it has seen it. The write is then confirmed like any other.
     if (receiver == m_settings && event->type() == QEvent::UpdateRequest) {
-        syncSettings();
-        return true;
+        const bool handled = QApplication::notify(receiver, event);
+        if (m_settingsUsable && !SettingsFile::readsBack(m_settings))
+            qWarning("Settings: the deferred write of %s did not reach the file", qPrintable(m_settings->fileName()));
+        return handled;
     }
     if (event->type() == QEvent::ApplicationActivate) {
         m_deactivated = false;

@@ -31,8 +31,9 @@ public:
     void setValue(const QString& key, const QVariant& value);
     void removeValue(const QString& key);
     // Writes the pending settings to the store now and reads them back; false
-    // when that failed (read-only folder, full disk), in which case the file is
-    // left as it was.
+    // when that failed (read-only folder, full disk, a settings path that is no
+    // regular file), in which case the file is left as it was and the values
+    // stay pending for the next write.
     bool syncSettings();
     void setPlainKeys(bool plain);
 
@@ -171,13 +172,13 @@ public slots:
 private:
     QString storedKey(const QString& key) const;
     bool detectFirstRun() const;
-    static bool readsBack(const QSettings& settings);
-    static bool sameSettings(const QSettings& settings, const QString& fileName);
     QString standardLocation(int location, bool create) const;
     QString documentsLike(int location, bool create) const;
     void armReminderCheck();
 
     QSettings* m_settings = nullptr;
+    // False when the settings path names no regular file: nothing is written then.
+    bool m_settingsUsable = true;
     QString m_language = QStringLiteral("en");
     bool m_deactivated = false;
     QString m_settingsDir;
