@@ -5,10 +5,12 @@
 #include "REDerur/NoteFinder/NotesTrainerWidget.h"
 #include "REDerur/StyleSheet.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace REDerur;
 
@@ -396,33 +398,42 @@ void TestNotesTrainerWidget::keysAndStartLookLikeButtons()
 void TestNotesTrainerWidget::textsStandOutOnTheDarkGround_data()
 {
     QTest::addColumn<QString>("start");
-    QTest::newRow("right count") << "Right:";
-    QTest::newRow("wrong count") << "Wrong:";
-    QTest::newRow("clock") << "00:";
+    QTest::addColumn<bool>("light");
+    for (const bool light : {false, true}) {
+        const char* ground = light ? "light" : "dark";
+        QTest::addRow("right count, %s", ground) << "Right:" << light;
+        QTest::addRow("wrong count, %s", ground) << "Wrong:" << light;
+        QTest::addRow("clock, %s", ground) << "00:" << light;
+    }
 }
 
-// On the stand-alone trainer's dark ground, under the application's style
-// sheet, the counters and the clock read with a contrast of at least 4.5:1
-// against their labels' own ground.
+// Under the application's style sheet the counters and the clock read with a
+// contrast of at least 4.5:1 against their labels' own ground: on the
+// stand-alone trainer's dark page, and on a light one as in the note finder.
 void TestNotesTrainerWidget::textsStandOutOnTheDarkGround()
 {
     QFETCH(QString, start);
+    QFETCH(bool, light);
     applyStyleSheet();
-    NotesTrainerWidget trainer;
-    trainer.setObjectName(QStringLiteral("MainPage"));
-    trainer.resize(420, 360);
-    trainer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&trainer));
+    QFrame page;
+    page.setObjectName(QStringLiteral("MainPage"));
+    if (light)
+        page.setStyleSheet(QStringLiteral("#MainPage { background: rgb(240,240,240); }"));
+    auto* trainer = new NotesTrainerWidget(&page);
+    (new QVBoxLayout(&page))->addWidget(trainer);
+    page.resize(420, 360);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
     QLabel* label = nullptr;
-    for (QLabel* candidate : trainer.findChildren<QLabel*>()) {
+    for (QLabel* candidate : trainer->findChildren<QLabel*>()) {
         const QStringList texts = ArpelioTest::drawnTexts(*candidate);
         if (!texts.isEmpty() && texts.first().startsWith(start))
             label = candidate;
     }
     QVERIFY2(label, qPrintable(start));
-    QImage picture(trainer.size(), QImage::Format_RGB32);
-    trainer.render(&picture);
-    const QRect area(label->mapTo(&trainer, QPoint()), label->size());
+    QImage picture(page.size(), QImage::Format_RGB32);
+    page.render(&picture);
+    const QRect area(label->mapTo(&page, QPoint()), label->size());
     const double contrast = ArpelioTest::textContrast(picture.copy(area));
     QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 reads at %2:1").arg(start).arg(contrast, 0, 'f', 1)));
 }
