@@ -399,6 +399,14 @@ Fortfahren?</translation>
         <source>Do you want to save the current changes to the file?</source>
         <translation>Möchten Sie die aktuellen Änderungen in der Datei speichern?</translation>
     </message>
+    <message>
+        <source>New
+Screen
+Shot</source>
+        <translation>Neuer
+Screen-
+shot</translation>
+    </message>
 </context>
 <context>
     <name>QMWidgets::ImageNoteWorkArea</name>

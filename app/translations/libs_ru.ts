@@ -399,6 +399,14 @@ Continue?</source>
         <source>Do you want to save the current changes to the file?</source>
         <translation>Сохранить текущие изменения в файл?</translation>
     </message>
+    <message>
+        <source>New
+Screen
+Shot</source>
+        <translation>Новый
+снимок
+экрана</translation>
+    </message>
 </context>
 <context>
     <name>QMWidgets::ImageNoteWorkArea</name>

@@ -5,6 +5,7 @@
 
 #include "Scene.h"
 
+#include "QMWidgets/App.h"
 #include "QMWidgets/ColorWidget.h"
 #include "QMWidgets/ColorWidgetPopup.h"
 #include "QMWidgets/ComboProgress.h"
@@ -184,12 +185,21 @@ Shot dateWidget()
     return {window, nullptr, nullptr};
 }
 
+// The community button has no text of its own: its host names it, in the
+// language shown, as this one does (German keeps the English word).
+QString communityCaption()
+{
+    if (QMWidgets::App::instance()->language() == QLatin1String("ru"))
+        return QString::fromUtf8("Сообщество");
+    return QStringLiteral("Community");
+}
+
 Shot buttons(bool menuOpen)
 {
     QWidget* window = page(320, 100);
     auto* box = new QHBoxLayout(window);
     auto* community = new QMWidgets::CommunityButton;
-    community->setText(QStringLiteral("Community"));
+    community->setText(communityCaption());
     auto* menu = new QMWidgets::MenuButton(QStringLiteral("Play"));
     menu->setFixedSize(90, 60);
     box->addWidget(community);

@@ -2,12 +2,119 @@
 
 #include <QAbstractItemModel>
 #include <QFileDialog>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
+#include <QListView>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QTreeView>
 #include <QVector>
 
+#include <climits>
+#include <cmath>
+
 namespace ArpelioTest {
+
+namespace {
+
+// A paint engine that keeps the texts drawn on it and draws nothing.
+class TextRecorder : public QPaintEngine
+{
+public:
+    TextRecorder()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override
+    {
+        texts << item.text();
+        widest = qMax(widest, item.width());
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QStringList texts;
+    qreal widest = 0;
+};
+
+class TextDevice : public QPaintDevice
+{
+public:
+    explicit TextDevice(const QSize& size)
+        : m_size(size)
+    {
+    }
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QStringList texts() const { return m_engine.texts; }
+    qreal widest() const { return m_engine.widest; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return m_size.width() * 254 / 960;
+        case PdmHeightMM:
+            return m_size.height() * 254 / 960;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize m_size;
+    mutable TextRecorder m_engine;
+};
+
+double luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// Cells of the view's column whose drawn text needs more than the cell's width.
+QStringList cutCells(QAbstractItemView& view, int column)
+{
+    QStringList cut;
+    const QModelIndex root = view.rootIndex();
+    for (int row = 0; row < view.model()->rowCount(root); ++row) {
+        const QModelIndex index = view.model()->index(row, column, root);
+        const QRect cell = view.visualRect(index);
+        if (!cell.isValid() || !view.viewport()->rect().intersects(cell))
+            continue;
+        const int needed = view.sizeHintForIndex(index).width();
+        if (needed > cell.width() || cell.left() + needed > view.viewport()->width())
+            cut << QStringLiteral("\"%1\" needs %2 of %3").arg(index.data().toString()).arg(needed).arg(cell.width());
+    }
+    return cut;
+}
+
+} // namespace
 
 QRect instructionBox(const QImage& image)
 {
@@ -40,6 +147,7 @@ QStringList cutFileDialogColumns(QFileDialog& dialog, int* shown)
     if (!view)
         return {QStringLiteral("no detail view")};
     QHeaderView* header = view->header();
+    bool roomToSpare = false;
     for (int i = 0; i < header->count(); ++i) {
         if (header->isSectionHidden(i))
             continue;
@@ -52,10 +160,78 @@ QStringList cutFileDialogColumns(QFileDialog& dialog, int* shown)
                        .arg(header->sectionSize(i))
                        .arg(end)
                        .arg(header->viewport()->width());
+        if (i == 0)
+            continue;
+        for (const QString& cell : cutCells(*view, i))
+            cut << title + QStringLiteral(": ") + cell;
+        // The title with its padding and a sort mark, or the widest entry.
+        const int titleNeeds = header->fontMetrics().horizontalAdvance(title) + 40;
+        const int needed = qMax(titleNeeds, static_cast<QAbstractItemView*>(view)->sizeHintForColumn(i));
+        if (header->sectionSize(i) > needed + 4)
+            roomToSpare = true;
+    }
+    // The name may be shortened only when the other columns leave it no more room.
+    if (roomToSpare) {
+        for (const QString& cell : cutCells(*view, 0))
+            cut << view->model()->headerData(0, Qt::Horizontal).toString() + QStringLiteral(": ") + cell
+                    + QStringLiteral(", while another column has room to spare");
+    }
+    if (auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+        for (const QString& entry : cutCells(*sidebar, 0) + shortenedTexts(*sidebar))
+            cut << QStringLiteral("sidebar: ") + entry;
     }
     if (shown)
         *shown = count;
     return cut;
+}
+
+QStringList drawnTexts(QWidget& widget)
+{
+    widget.ensurePolished();
+    TextDevice device(widget.size());
+    widget.render(&device);
+    return device.texts();
+}
+
+qreal widestDrawnText(QWidget& widget)
+{
+    widget.ensurePolished();
+    TextDevice device(widget.size());
+    widget.render(&device);
+    return device.widest();
+}
+
+QStringList shortenedTexts(QWidget& widget)
+{
+    return drawnTexts(widget).filter(QChar(0x2026));
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+double textContrast(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    }
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, contrastRatio(QColor(ground), QColor(it.key())));
+    return best;
 }
 
 } // namespace ArpelioTest

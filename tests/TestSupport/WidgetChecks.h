@@ -2,9 +2,12 @@
 
 #include <QRect>
 #include <QStringList>
+#include <QtGlobal>
 
+class QColor;
 class QFileDialog;
 class QImage;
+class QWidget;
 
 namespace ArpelioTest {
 
@@ -14,7 +17,28 @@ namespace ArpelioTest {
 QRect instructionBox(const QImage& image);
 
 // The titles of the shown columns of a file dialog's detail view that are
-// narrower than their title or end beyond the view; shown counts the columns.
+// narrower than their title or end beyond the view, the size and date cells
+// drawn shortened, the names drawn shortened while another column has room
+// to spare, and the sidebar's entries drawn shortened; shown counts the columns.
 QStringList cutFileDialogColumns(QFileDialog& dialog, int* shown = nullptr);
+
+// The texts the widget and its children draw when rendered, in drawing order,
+// one entry per run of one font: what the user reads, a shortened text with
+// its ellipsis.
+QStringList drawnTexts(QWidget& widget);
+
+// The width of the widest run of text the widget and its children draw.
+qreal widestDrawnText(QWidget& widget);
+
+// The drawn texts that were shortened to fit (they hold an ellipsis).
+QStringList shortenedTexts(QWidget& widget);
+
+// The contrast ratio (1 to 21, as in the web's accessibility guidelines)
+// between two colours.
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The contrast of a text in a picture of it: between the picture's most
+// frequent colour, its ground, and the colour furthest from it, the text's core.
+double textContrast(const QImage& image);
 
 } // namespace ArpelioTest

@@ -1,17 +1,22 @@
 #include "TestMain.h"
+#include "ScreenSize.h"
 #include "WidgetChecks.h"
 
 #include "QMWidgets/FileDialog.h"
 #include "QMWidgets/ScreenMeasurer.h"
 #include "QMWidgets/TranslationsManager.h"
+#include "QMWidgets/_ImageNoteEditor/ImageNoteEditor.h"
 #include "QMWidgets/_ImageNoteEditor/NoteEditDragPreview.h"
+#include "REDerur/Metronome/MetronomeControls.h"
 #include "REDerur/StyleSheet.h"
-
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 namespace {
@@ -222,7 +227,7 @@ void TestTranslations::translatedTextsFit_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("widget");
     for (const char* language : {"en", "de", "ru"}) {
-        for (const char* widget : {"measurer", "file columns", "drag caption"})
+        for (const char* widget : {"measurer", "file columns", "drag caption", "small metronome", "new shot button"})
             QTest::addRow("%s %s", widget, language) << QString::fromLatin1(language) << QString::fromLatin1(widget);
     }
 }
@@ -252,17 +257,32 @@ void TestTranslations::translatedTextsFit()
         measurer.render(&image);
         faults = lettersOutsideTheBox(image);
     } else if (widget == QLatin1String("file columns")) {
+        // A folder and a file whose names fit beside the size and the date.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ArpelioLite")));
+        QFile file(dir.filePath(QStringLiteral("ArpelioLite.conf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1500, 'x'));
+        file.flush();
+        const QDateTime modified(QDate(2026, 12, 13), QTime(14, 5));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+        // Sizes and dates as the language writes them.
+        const QString date = QLocale(language).toString(modified, QLocale::ShortFormat);
         QWidget parent;
-        QMWidgets::FileDialog::setRunner([&faults](QFileDialog& d) {
+        QMWidgets::FileDialog::setRunner([&faults, &date](QFileDialog& d) {
             d.setViewMode(QFileDialog::Detail);
             d.resize(560, 360);
             d.show();
             if (!QTest::qWaitForWindowExposed(&d))
                 faults << QStringLiteral("not shown");
+            auto* view = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (!QTest::qWaitFor([&] { return ArpelioTest::drawnTexts(*view).contains(date); }))
+                faults << QStringLiteral("no date \"%1\" among ").arg(date) + ArpelioTest::drawnTexts(*view).join(QLatin1Char('|'));
             faults << ArpelioTest::cutFileDialogColumns(d);
             return int(QDialog::Rejected);
         });
-        QMWidgets::FileDialog::getSaveFileName(&parent, QStringLiteral("Save"), QDir::homePath(), QStringLiteral("*.png"),
+        QMWidgets::FileDialog::getSaveFileName(&parent, QStringLiteral("Save"), dir.path(), QStringLiteral("*.conf"),
             nullptr, QFileDialog::DontUseNativeDialog);
         QMWidgets::FileDialog::setRunner(QMWidgets::FileDialog::Runner());
     } else if (widget == QLatin1String("drag caption")) {
@@ -280,6 +300,31 @@ void TestTranslations::translatedTextsFit()
                     faults << QStringLiteral("a letter at %1,%2").arg(x).arg(y);
             }
         }
+    } else if (widget == QLatin1String("small metronome")) {
+        // The tempo names whole in the narrow list of a small screen.
+        ArpelioTest::ScreenSize small(true);
+        REDerur::MetronomeControls controls;
+        controls.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&controls));
+        faults = ArpelioTest::shortenedTexts(*controls.findChild<QTreeWidget*>());
+    } else if (widget == QLatin1String("new shot button")) {
+        // Translated, on three lines, each whole inside the button.
+        QMWidgets::ImageNoteEditor editor;
+        auto* button = editor.findChild<QPushButton*>(QStringLiteral("NewScreenShowButton"));
+        QVERIFY(button);
+        const QStringList lines = button->text().split(QLatin1Char('\n'));
+        if (lines.size() != 3)
+            faults << QStringLiteral("not three lines: ") + button->text();
+        if (language != QLatin1String("en") && lines.join(QLatin1Char(' ')) == QLatin1String("New Screen Shot"))
+            faults << QStringLiteral("not translated");
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        for (const QString& line : lines) {
+            // Inside the border and a pixel of air on either side.
+            if (button->fontMetrics().horizontalAdvance(line) > button->width() - 4)
+                faults << QStringLiteral("\"%1\" wider than the button").arg(line);
+        }
+        faults += ArpelioTest::shortenedTexts(*button);
     }
     qApp->setStyleSheet(QString());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));

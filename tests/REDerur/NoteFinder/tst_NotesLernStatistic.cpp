@@ -124,7 +124,7 @@ void TestNotesLernStatistic::barWidths()
 void TestNotesLernStatistic::panelCountsAndLabels()
 {
     NotesLernStatistic panel;
-    QCOMPARE(labelTexts(&panel), (QStringList{"<FONT COLOR='green'>Right:0</FONT>", "<FONT COLOR='red'>Wrong:0</FONT>"}));
+    QCOMPARE(labelTexts(&panel), (QStringList{"<FONT COLOR='#64F064'>Right:0</FONT>", "<FONT COLOR='#FFBEBE'>Wrong:0</FONT>"}));
     NotesLernBar* bar = panel.findChild<NotesLernBar*>();
     QVERIFY(bar);
     QVERIFY(picture(bar).blank);
@@ -136,7 +136,7 @@ void TestNotesLernStatistic::panelCountsAndLabels()
     QCOMPARE(panel.wrongCount(), 2);
     QCOMPARE(bar->right(), 1);
     QCOMPARE(bar->wrong(), 2);
-    QCOMPARE(labelTexts(&panel), (QStringList{"<FONT COLOR='green'>Right:1</FONT>", "<FONT COLOR='red'>Wrong:2</FONT>"}));
+    QCOMPARE(labelTexts(&panel), (QStringList{"<FONT COLOR='#64F064'>Right:1</FONT>", "<FONT COLOR='#FFBEBE'>Wrong:2</FONT>"}));
     // The totals and the per-key results are kept apart.
     QVERIFY(panel.results().isEmpty());
 
@@ -168,7 +168,7 @@ void TestNotesLernStatistic::resetEmptiesTheRun()
     QCOMPARE(panel.rightCount(), 0);
     QCOMPARE(panel.wrongCount(), 0);
     QVERIFY(panel.results().isEmpty());
-    QCOMPARE(labelTexts(&panel), (QStringList{"<FONT COLOR='green'>Right:0</FONT>", "<FONT COLOR='red'>Wrong:0</FONT>"}));
+    QCOMPARE(labelTexts(&panel), (QStringList{"<FONT COLOR='#64F064'>Right:0</FONT>", "<FONT COLOR='#FFBEBE'>Wrong:0</FONT>"}));
     QVERIFY(picture(panel.findChild<NotesLernBar*>()).blank);
 }
 

@@ -1,13 +1,16 @@
 #include "TestMain.h"
+#include "WidgetChecks.h"
 
 #include "REDerur/NoteFinder/NotesLernStatistic.h"
 #include "REDerur/NoteFinder/NotesTrainerWidget.h"
 #include "REDerur/StyleSheet.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace REDerur;
 
@@ -87,6 +90,9 @@ private slots:
     void monotonicClockStartsAtStart();
     void keysAndStartLookLikeButtons_data();
     void keysAndStartLookLikeButtons();
+    void textsStandOutOnTheDarkGround_data();
+    void textsStandOutOnTheDarkGround();
+    void focusedReportButtonHoldsItsText();
 };
 
 void TestNotesTrainerWidget::cleanup()
@@ -114,7 +120,7 @@ void TestNotesTrainerWidget::keysLikeAnOctave()
     QCOMPARE(start->text(), QStringLiteral("Start"));
     QVERIFY(start->isCheckable());
     QCOMPARE(start->size(), QSize(64, 64));
-    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='black'><H3>00:00:00</H3></FONT>"));
+    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='white'><H3>00:00:00</H3></FONT>"));
 
     // Black keys sit above the white ones, with the gap over E and F.
     trainer.resize(trainer.sizeHint().expandedTo(QSize(400, 300)));
@@ -252,7 +258,7 @@ void TestNotesTrainerWidget::startAndStop()
                          "started 0 keys 0 clock 0"}));
 
     // Stopped: the clock and the counts stay.
-    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='black'><H3>00:01:05</H3></FONT>"));
+    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='white'><H3>00:01:05</H3></FONT>"));
     QCOMPARE(panel->rightCount(), 1);
     QCOMPARE(panel->wrongCount(), 1);
     QCOMPARE(panel->results(), (Results{{"A", {0, 1}}, {"G", {1, 0}}}));
@@ -266,9 +272,9 @@ void TestNotesTrainerWidget::startAndStop()
     QCOMPARE(panel->rightCount(), 0);
     QCOMPARE(panel->wrongCount(), 0);
     QVERIFY(panel->results().isEmpty());
-    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='black'><H3>00:01:05</H3></FONT>"));
+    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='white'><H3>00:01:05</H3></FONT>"));
     trainer.slotTimeOut();
-    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='black'><H3>00:00:00</H3></FONT>"));
+    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='white'><H3>00:00:00</H3></FONT>"));
 }
 
 void TestNotesTrainerWidget::answerTakenBeforeTheNextNote()
@@ -315,7 +321,7 @@ void TestNotesTrainerWidget::clock()
     trainer.setElapsedSource([=] { return elapsed; });
     QTest::mouseClick(startButton(trainer), Qt::LeftButton);
     trainer.slotTimeOut();
-    QCOMPARE(clockLabel(trainer), "<FONT COLOR='black'><H3>" + shown + "</H3></FONT>");
+    QCOMPARE(clockLabel(trainer), "<FONT COLOR='white'><H3>" + shown + "</H3></FONT>");
 }
 
 void TestNotesTrainerWidget::monotonicClockStartsAtStart()
@@ -325,7 +331,7 @@ void TestNotesTrainerWidget::monotonicClockStartsAtStart()
     QTest::mouseClick(startButton(trainer), Qt::LeftButton);
     QVERIFY(trainer.findChild<QTimer*>()->isActive());
     trainer.slotTimeOut();
-    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='black'><H3>00:00:00</H3></FONT>"));
+    QCOMPARE(clockLabel(trainer), QStringLiteral("<FONT COLOR='white'><H3>00:00:00</H3></FONT>"));
 }
 
 void TestNotesTrainerWidget::keysAndStartLookLikeButtons_data()
@@ -387,6 +393,71 @@ void TestNotesTrainerWidget::keysAndStartLookLikeButtons()
         start->click();
         QVERIFY(!button->isEnabled());
     }
+}
+
+void TestNotesTrainerWidget::textsStandOutOnTheDarkGround_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("light");
+    for (const bool light : {false, true}) {
+        const char* ground = light ? "light" : "dark";
+        QTest::addRow("right count, %s", ground) << "Right:" << light;
+        QTest::addRow("wrong count, %s", ground) << "Wrong:" << light;
+        QTest::addRow("clock, %s", ground) << "00:" << light;
+    }
+}
+
+// Under the application's style sheet the counters and the clock read with a
+// contrast of at least 4.5:1 against their labels' own ground: on the
+// stand-alone trainer's dark page, and on a light one as in the note finder.
+void TestNotesTrainerWidget::textsStandOutOnTheDarkGround()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, light);
+    applyStyleSheet();
+    QFrame page;
+    page.setObjectName(QStringLiteral("MainPage"));
+    if (light)
+        page.setStyleSheet(QStringLiteral("#MainPage { background: rgb(240,240,240); }"));
+    auto* trainer = new NotesTrainerWidget(&page);
+    (new QVBoxLayout(&page))->addWidget(trainer);
+    page.resize(420, 360);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QLabel* label = nullptr;
+    for (QLabel* candidate : trainer->findChildren<QLabel*>()) {
+        const QStringList texts = ArpelioTest::drawnTexts(*candidate);
+        if (!texts.isEmpty() && texts.first().startsWith(start))
+            label = candidate;
+    }
+    QVERIFY2(label, qPrintable(start));
+    QImage picture(page.size(), QImage::Format_RGB32);
+    page.render(&picture);
+    const QRect area(label->mapTo(&page, QPoint()), label->size());
+    const double contrast = ArpelioTest::textContrast(picture.copy(area));
+    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 reads at %2:1").arg(start).arg(contrast, 0, 'f', 1)));
+}
+
+// The style sheet may draw a focused button's text in another font than the
+// one its size was measured at; the report button, which takes the focus in a
+// trainer of its own, still holds its whole text inside its border and side
+// padding (1 and 8 pixels).
+void TestNotesTrainerWidget::focusedReportButtonHoldsItsText()
+{
+    applyStyleSheet();
+    NotesTrainerWidget trainer;
+    trainer.setObjectName(QStringLiteral("MainPage"));
+    trainer.resize(420, 360);
+    trainer.show();
+    QVERIFY(QTest::qWaitForWindowActive(&trainer));
+    auto* report = statistic(trainer)->findChild<QPushButton*>(QStringLiteral("PushButton"));
+    QVERIFY(report);
+    report->setFocus();
+    QVERIFY(report->hasFocus());
+    const qreal text = ArpelioTest::widestDrawnText(*report);
+    QVERIFY(text > 0);
+    QVERIFY2(text <= report->width() - 2 * (1 + 8) + 1,
+        qPrintable(QStringLiteral("a text %1 px wide in a %2 px button").arg(text).arg(report->width())));
 }
 
 ARPELIO_TEST_MAIN(TestNotesTrainerWidget)

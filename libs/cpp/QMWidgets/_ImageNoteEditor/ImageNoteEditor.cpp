@@ -95,7 +95,8 @@ ImageNoteEditor::ImageNoteEditor(QWidget* parent)
     m_scrollArea = new QScrollArea;
     m_dragPreview = new NoteEditDragPreview;
 
-    QPushButton* newShot = new QPushButton(QStringLiteral("New\nScreen\nShot"));
+    // Three short lines: a translation keeps them.
+    QPushButton* newShot = new QPushButton(tr("New\nScreen\nShot"));
     newShot->setObjectName(QStringLiteral("NewScreenShowButton"));
     newShot->setFixedSize(64, 64);
     connect(newShot, &QPushButton::clicked, this, &ImageNoteEditor::slotNewScreenShot);

@@ -137,6 +137,15 @@ MetronomeControls::MetronomeControls(QWidget* parent)
     box->addLayout(tempoRow);
     box->addLayout(listRow);
     box->addLayout(togglesRow);
+
+    // The small screen's name column is too narrow for the longer names at
+    // the list's font (set by the sheet, so read once the list is polished):
+    // it widens to hold the widest, within the list's fixed width.
+    m_rangeList->ensurePolished();
+    int widest = m_rangeList->columnWidth(0);
+    for (int i = 0; i < m_rangeList->topLevelItemCount(); ++i)
+        widest = qMax(widest, m_rangeList->sizeHintForIndex(m_rangeList->model()->index(i, 0)).width());
+    m_rangeList->setColumnWidth(0, widest);
 }
 
 int MetronomeControls::tempo() const

@@ -79,9 +79,10 @@ QMap<QString, QPair<int, int>> NotesLernStatistic::results() const
 
 void NotesLernStatistic::updateLabels()
 {
-    // Not translated: the counters read the same in every language.
-    m_rightLabel->setText(QStringLiteral("<FONT COLOR='green'>Right:%1</FONT>").arg(m_bar->right()));
-    m_wrongLabel->setText(QStringLiteral("<FONT COLOR='red'>Wrong:%1</FONT>").arg(m_bar->wrong()));
+    // Not translated: the counters read the same in every language. Green and
+    // red, light enough to read at 4.5:1 on the labels' dark ground.
+    m_rightLabel->setText(QStringLiteral("<FONT COLOR='#64F064'>Right:%1</FONT>").arg(m_bar->right()));
+    m_wrongLabel->setText(QStringLiteral("<FONT COLOR='#FFBEBE'>Wrong:%1</FONT>").arg(m_bar->wrong()));
     m_bar->update();
 }
 

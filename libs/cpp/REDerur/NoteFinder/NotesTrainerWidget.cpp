@@ -59,9 +59,10 @@ const Key keys[12] = {
 
 const QChar flatSign(0x266D);
 
+// Light, as the labels' ground is dark.
 QString clockLabel(const QString& time)
 {
-    return QStringLiteral("<FONT COLOR='black'><H3>") + time + QStringLiteral("</H3></FONT>");
+    return QStringLiteral("<FONT COLOR='white'><H3>") + time + QStringLiteral("</H3></FONT>");
 }
 
 // One widget centred between two stretches.
