@@ -1,20 +1,27 @@
-// The chord browser under a burst: 1000 chord changes and 200 plays as fast as
-// the window takes them. Printed: threads, descriptors and resident memory
-// before the burst, right after it, once it has rung out and after a second
-// burst, and the time from
-// a press to its sound at the test sound server's null sink right after the
-// burst, beside the same press in a calm program (the baseline, same run).
-// The press is a probe tone of its own pitch played through the pool, so that
-// it can be told apart from the chords still ringing.
+// The chord browser under bursts of clicks queued as input, as the window
+// system queues them when they come faster than the window takes them: first
+// 200 clicks on the play button, then 1000 clicks on the chord buttons with
+// one on the play button after every fifth; each burst ends with the press of
+// a chord of its own. Printed per burst, beside one press of that chord in
+// the calm program (the baseline, same run): the longest stall of the event
+// loop from the first click queued until the last press is heard, and the
+// time from the last press to its sound at the test sound server's null sink;
+// also the players each burst started, and threads, descriptors and resident
+// memory before the bursts, right after the first, once it has rung out and
+// after the second.
+// The last press's chord sounds a probe tone of its own pitch in place of
+// its first string, so that it can be told apart from the chords ringing.
 //
 // Run through ./scripts/bench.sh bench_play_burst (from the build folder,
 // which holds Resources/; the script starts the sound server).
 
 #include "MainPage.h"
-#include "QMMultiMedia/AudioPlayersPool.h"
 #include "QMMultiMedia/AudioPoolPlayer.h"
+#include "QMMultiMedia/NativeAudioPlayer.h"
 #include "QMWidgets/App.h"
-#include "REDerur/ChordsMainPage.h"
+#include "REDerur/BanjoChordsMainPage.h"
+#include "REDerur/ChordView.h"
+#include "REDerur/ChordsButtonsPanel.h"
 #include "MonitorRecorder.h"
 #include "SoundFiles.h"
 #include "SoundServer.h"
@@ -23,8 +30,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStackedWidget>
+#include <QHash>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,6 +49,37 @@ constexpr int kPlays = 200;
 constexpr int kCalmPresses = 7;
 constexpr double kProbeHz = 2000; // a whole bin of the 10 ms window, above the chords' strongest
 constexpr qint64 kMs = kRate / 1000;
+const char kProbeChord[] = "E bsus4"; // a root the burst never clicks
+
+// The banjo page with the probe tone on the probe chord's first string.
+class ProbePage : public REDerur::BanjoChordsMainPage
+{
+public:
+    explicit ProbePage(const QString& probe)
+    {
+        QStringList& files = samples[REDerur::ChordsButtonsPanel::chordIndex(QLatin1String(kProbeChord))];
+        for (QString& file : files) {
+            if (!file.isEmpty()) {
+                file = probe;
+                break;
+            }
+        }
+    }
+};
+
+// The program's window showing the probe page.
+class ProbeWindow : public MainPage
+{
+public:
+    explicit ProbeWindow(const QString& probe)
+    {
+        page = new ProbePage(probe);
+        addPage(QStringLiteral("ProbeItem"), page);
+        slotItemChanged(QStringLiteral("ProbeItem"));
+    }
+
+    ProbePage* page;
+};
 
 struct Usage
 {
@@ -67,6 +108,39 @@ Usage usage()
     return now;
 }
 
+// A 1 ms timer that notes the longest time between two of its turns: how
+// long the event loop was kept from handling anything else.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longestNs = std::max(m_longestNs, m_clock.nsecsElapsed());
+            m_clock.restart();
+        });
+    }
+    void start()
+    {
+        m_longestNs = 0;
+        m_clock.start();
+        m_timer.start();
+    }
+    // The longest stall so far, ms, counting the one still going on.
+    double stop()
+    {
+        m_timer.stop();
+        return std::max(m_longestNs, m_clock.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longestNs = 0;
+};
+
 void runEventsFor(int ms)
 {
     QElapsedTimer timer;
@@ -75,17 +149,23 @@ void runEventsFor(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// Plays the probe and runs events until it is heard (or 60 s have gone by);
-// the milliseconds from the call to the end of its first 10 ms at strength,
-// or -1.
-double pressToSound(MonitorRecorder& recorder, const QString& probe)
+void postClick(QWidget* widget)
 {
-    const qint64 t0 = MonitorRecorder::now();
-    QMMultiMedia::AudioPoolPlayer::instance()->play(probe);
+    const QPoint at = widget->rect().center();
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, widget->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+// Runs events until the probe is heard after t0 (or 120 s have gone by); the
+// milliseconds from t0 to the end of its first 10 ms at strength, or -1.
+double soundAfter(MonitorRecorder& recorder, qint64 t0)
+{
     QElapsedTimer timer;
     timer.start();
     qint64 checked = recorder.indexAt(t0);
-    while (timer.elapsed() < 60000) {
+    while (timer.elapsed() < 120000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const std::vector<qint16> samples = recorder.samples();
         for (; checked + 10 * kMs <= qint64(samples.size()); checked += 2 * kMs) {
@@ -96,15 +176,58 @@ double pressToSound(MonitorRecorder& recorder, const QString& probe)
     return -1;
 }
 
+struct Press
+{
+    double stallMs = 0;
+    double soundMs = 0;
+};
+
+// Queues a burst's clicks without running the event loop, the last one the
+// press of the probe chord, and runs events until that is heard. With
+// chordClicks, a click on a chord button comes before every play click and
+// four more between two of them; without, the plays are of one chord.
+Press burst(MonitorRecorder& recorder, const QHash<QString, QPushButton*>& buttons, QPushButton* play, bool chordClicks)
+{
+    const QStringList roots{QStringLiteral("C"), QStringLiteral("G"), QStringLiteral("D"),
+                            QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("A")};
+    const QStringList qualities{QStringLiteral("m"), QStringLiteral("7"), QStringLiteral("maj7"), QStringLiteral("dim")};
+    StallMeter stall;
+    stall.start();
+    for (int change = 0; change < kChanges; ++change) {
+        // Mostly the root, every third click the quality.
+        if (chordClicks) {
+            postClick(change % 3 == 2 ? buttons.value(qualities[change / 3 % qualities.size()])
+                                      : buttons.value(roots[change % roots.size()]));
+        }
+        if (change % (kChanges / kPlays) == 0)
+            postClick(play);
+    }
+    postClick(buttons.value(QStringLiteral("E b")));
+    postClick(buttons.value(QStringLiteral("sus4")));
+    postClick(play);
+    const qint64 t0 = MonitorRecorder::now();
+    Press press;
+    press.soundMs = soundAfter(recorder, t0);
+    press.stallMs = stall.stop();
+    return press;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+void row(const char* format, int count, double value, double baseline)
+{
+    const QByteArray what = QString::asprintf(format, count).toUtf8();
+    printf("| %-40s | %9.1f | %9.1f | %7.2f |\n", what.constData(), value, baseline,
+           baseline > 0 ? value / baseline : 0.0);
+}
+
 void usageRow(const char* when, const Usage& u)
 {
-    printf("| %-30s | %7d | %11d | %12.1f |\n", when, u.threads, u.descriptors, u.residentKiB / 1024.0);
+    printf("| %-40s | %7d | %11d | %12.1f |\n", when, u.threads, u.descriptors, u.residentKiB / 1024.0);
 }
 
 } // namespace
@@ -137,66 +260,71 @@ int main(int argc, char** argv)
     }
 
     app.setValue(QStringLiteral("NeverShowItAgain"), true);
-    MainPage window(nullptr);
+    ProbeWindow window(probe);
     window.show();
-    auto* page = qobject_cast<REDerur::ChordsMainPage*>(window.pageStack()->currentWidget());
+    ProbePage* page = window.page;
+    QHash<QString, QPushButton*> buttons;
+    for (QPushButton* button : page->findChild<REDerur::ChordsButtonsPanel*>()->findChildren<QPushButton*>())
+        buttons.insert(button->text(), button);
+    QPushButton* play = page->findChild<REDerur::ChordView*>()->playButton();
+    int started = 0;
+    QObject::connect(QMMultiMedia::AudioPoolPlayer::instance(), &QMMultiMedia::AudioPoolPlayer::started,
+                     [&started] { ++started; });
     runEventsFor(500);
 
-    // Calm: one chord sounded and rung out, then the probe pressed alone.
+    // Calm: one chord sounded and rung out, then the probe chord pressed alone.
     page->setChord(QStringLiteral("G"));
-    page->slotPlay();
+    postClick(play);
     runEventsFor(3000);
-    std::vector<double> calm;
+    page->setChord(QLatin1String(kProbeChord));
+    runEventsFor(500);
+    std::vector<double> calmStall, calmSound;
+    started = 0;
     for (int press = 0; press < kCalmPresses; ++press) {
-        calm.push_back(pressToSound(recorder, probe));
+        StallMeter stall;
+        stall.start();
+        postClick(play);
+        calmSound.push_back(soundAfter(recorder, MonitorRecorder::now()));
+        calmStall.push_back(stall.stop());
         runEventsFor(800);
     }
+    const int calmStarted = started / kCalmPresses;
+    page->setChord(QStringLiteral("G"));
     runEventsFor(3000);
     const Usage before = usage();
 
-    const QStringList chords{QStringLiteral("C"), QStringLiteral("G7"), QStringLiteral("D bmaj7"),
-                             QStringLiteral("E m"), QStringLiteral("F #m7"), QStringLiteral("B b9"),
-                             QStringLiteral("A sus4"), QStringLiteral("E b dim")};
-    QElapsedTimer burstClock;
-    burstClock.start();
-    int peakVoices = 0;
-    for (int change = 0; change < kChanges; ++change) {
-        page->setChord(chords[change % chords.size()]);
-        if (change % (kChanges / kPlays) == 0)
-            page->slotPlay();
-        peakVoices = std::max(peakVoices, int(QMMultiMedia::AudioPoolPlayer::instance()->pool()->players().size()));
-        QCoreApplication::processEvents();
-    }
-    const double burstMs = burstClock.nsecsElapsed() / 1e6;
+    started = 0;
+    const Press plays = burst(recorder, buttons, play, false);
+    const int playsStarted = started;
     const Usage after = usage();
-    const double afterBurst = pressToSound(recorder, probe);
     runEventsFor(10000);
     const Usage settled = usage();
-    // The same again: what a burst keeps must not add up.
-    for (int change = 0; change < kChanges; ++change) {
-        page->setChord(chords[change % chords.size()]);
-        if (change % (kChanges / kPlays) == 0)
-            page->slotPlay();
-        QCoreApplication::processEvents();
-    }
+    page->setChord(QStringLiteral("G"));
+    started = 0;
+    const Press mixed = burst(recorder, buttons, play, true);
+    const int mixedStarted = started;
     runEventsFor(10000);
     const Usage second = usage();
     recorder.stop();
 
-    printf("\nChord browser under a burst of %d chord changes and %d plays (%.0f ms; at most %d voices at once)\n\n",
-           kChanges, kPlays, burstMs, peakVoices);
-    printf("| %-30s | %9s | %9s | %5s |\n", "press to sound, ms", "value", "baseline", "ratio");
-    printf("|--------------------------------|-----------|-----------|-------|\n");
-    printf("| %-30s | %9.1f | %9.1f | %5.2f |\n", "right after the burst", afterBurst, median(calm),
-           median(calm) > 0 ? afterBurst / median(calm) : 0.0);
-    printf("\n| %-30s | %7s | %11s | %12s |\n", "process", "threads", "descriptors", "resident MiB");
-    printf("|--------------------------------|---------|-------------|--------------|\n");
-    usageRow("before the burst", before);
-    usageRow("right after it", after);
+    printf("\nChord browser under bursts of queued clicks, each ending with a press of the probe chord\n\n");
+    printf("| %-40s | %9s | %9s | %7s |\n", "ms", "value", "baseline", "ratio");
+    printf("|------------------------------------------|-----------|-----------|---------|\n");
+    row("%d plays: longest event-loop stall", kPlays, plays.stallMs, median(calmStall));
+    row("%d plays: last press to its sound", kPlays, plays.soundMs, median(calmSound));
+    row("+ %d chord clicks: longest stall", kChanges, mixed.stallMs, median(calmStall));
+    row("+ %d chord clicks: last press to sound", kChanges, mixed.soundMs, median(calmSound));
+    printf("\nplayers started: %d by the %d plays, %d by the plays among chord clicks (a chord: %d)\n",
+           playsStarted, kPlays + 1, mixedStarted, calmStarted);
+    printf("\n| %-40s | %7s | %11s | %12s |\n", "process", "threads", "descriptors", "resident MiB");
+    printf("|------------------------------------------|---------|-------------|--------------|\n");
+    usageRow("before the bursts", before);
+    usageRow("right after the plays", after);
     usageRow("10 s later", settled);
-    usageRow("10 s after a second burst", second);
-    printf("\nbaseline: the median of %d presses of the same probe in the calm program, after one chord;\n"
-           "-1 means the press was not heard within 60 s.\n",
+    usageRow("10 s after the plays among chord clicks", second);
+    printf("\nbaseline: the median of %d presses of the probe chord in the calm program, each a click\n"
+           "queued alone (stall: the longest while it is handled and heard); -1 means the press was\n"
+           "not heard within 120 s.\n",
            kCalmPresses);
-    return afterBurst < 0 ? 1 : 0;
+    return plays.soundMs < 0 || mixed.soundMs < 0 ? 1 : 0;
 }

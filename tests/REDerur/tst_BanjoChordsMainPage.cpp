@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -33,6 +34,16 @@ public:
     using ChordsMainPage::dataDir;
     using ChordsMainPage::chordView;
 };
+
+// A click as the window system queues it: pressed and released at the
+// widget's point, handled when the event loop comes round.
+void postClick(QWidget* widget, const QPoint& at)
+{
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, widget->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
 
 QStringList sampleFiles(const QStringList& notes)
 {
@@ -57,6 +68,8 @@ private slots:
     void playsOnePlayerPerSoundingString_data();
     void playsOnePlayerPerSoundingString();
     void playTwiceStartsTwoSets();
+    void queuedPressesSoundTheFirstAndNewest_data();
+    void queuedPressesSoundTheFirstAndNewest();
     void unknownNameShowsAndPlaysTheLastChord();
     void tabClickShowsThenPlays();
     void tabClickWithSoundOffOnlyShows();
@@ -153,8 +166,111 @@ void TestBanjoChordsMainPage::playTwiceStartsTwoSets()
     m_started->clear();
     page.slotPlay();
     page.slotPlay();
+    // The second press came before the event loop did: it waits for it.
+    QCOMPARE(m_started->size(), 4);
+    QCoreApplication::processEvents();
     QCOMPARE(m_started->size(), 8);
     QVERIFY(m_started->at(0).at(1).value<QMMultiMedia::NativeAudioPlayer*>() != m_started->at(4).at(1).value<QMMultiMedia::NativeAudioPlayer*>());
+}
+
+void TestBanjoChordsMainPage::queuedPressesSoundTheFirstAndNewest_data()
+{
+    // Chords (major, named by their root) pressed in order; at "|" the event
+    // loop runs until everything is handled, as between presses by hand.
+    QTest::addColumn<bool>("byTab");
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QStringList>("sounded");
+    QTest::newRow("one press") << false << QStringList{"C"} << QStringList{"C"};
+    QTest::newRow("spaced presses") << false << QStringList{"C", "|", "G", "|", "D", "|", "C"}
+                                    << QStringList{"C", "G", "D", "C"};
+    QTest::newRow("three at once") << false << QStringList{"C", "G", "D"} << QStringList{"C", "D"};
+    QTest::newRow("back to the first") << false << QStringList{"C", "G", "C"} << QStringList{"C", "C"};
+    QTest::newRow("two bursts apart") << false << QStringList{"C", "G", "D", "|", "E", "A", "F"}
+                                      << QStringList{"C", "D", "E", "F"};
+    const QStringList roots{"C", "D", "E", "F", "G", "A", "B"};
+    QStringList burst;
+    for (int press = 0; press < 200; ++press)
+        burst.append(roots[press % roots.size()]);
+    QTest::newRow("200 at once") << false << burst << QStringList{burst.first(), burst.last()};
+    // The transposer's tabs, sound on: C, D, G, A.
+    QTest::newRow("tabs, spaced") << true << QStringList{"D", "|", "G", "|", "C"} << QStringList{"D", "G", "C"};
+    QTest::newRow("tabs at once") << true << QStringList{"D", "G", "A", "C", "G"} << QStringList{"D", "G"};
+}
+
+// Presses queued while the page is busy starting a chord must not each start
+// theirs in turn: the first sounds at once, the newest when the loop comes
+// round, and the input pass itself starts no more than the first.
+void TestBanjoChordsMainPage::queuedPressesSoundTheFirstAndNewest()
+{
+    QFETCH(bool, byTab);
+    QFETCH(QStringList, presses);
+    QFETCH(QStringList, sounded);
+    QMWidgets::App::instance()->setValue(QStringLiteral("TransposerSoundOn"), true);
+    BanjoPage page;
+    page.reloadSoundState();
+    page.resize(620, 620);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.setTransposerChords({QStringLiteral("C\n"), QStringLiteral("D\n"), QStringLiteral("G\n"), QStringLiteral("A\n")});
+    ChordsTabBar* row = page.findChild<ChordsTabBar*>();
+    QVERIFY(row);
+    QHash<QString, QPushButton*> rootButtons;
+    for (QPushButton* button : page.findChild<ChordsButtonsPanel*>()->findChildren<QPushButton*>())
+        rootButtons.insert(button->text(), button);
+    QPushButton* play = page.chordView->playButton();
+    const auto chordFiles = [&page](const QString& name) {
+        QStringList files = page.samples[ChordsButtonsPanel::chordIndex(name)];
+        files.removeAll(QString());
+        return files;
+    };
+    const auto settle = [] {
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+    };
+    settle();
+
+    m_started->clear();
+    QStringList group;
+    const auto handleGroup = [&]() {
+        if (group.isEmpty())
+            return;
+        const int before = m_started->size();
+        // Every click of the group is handled in this one pass.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_started->size() - before, chordFiles(group.first()).size());
+        settle();
+        group.clear();
+    };
+    for (const QString& press : presses) {
+        if (press == QLatin1String("|")) {
+            handleGroup();
+            if (QTest::currentTestFailed())
+                return;
+            continue;
+        }
+        group.append(press);
+        if (byTab) {
+            const int tab = page.transposerChords().indexOf(press + QLatin1Char('\n'));
+            QVERIFY2(tab >= 0, qPrintable(press));
+            postClick(row, row->tabRect(tab).center());
+        } else {
+            QVERIFY2(rootButtons.contains(press), qPrintable(press));
+            postClick(rootButtons.value(press), rootButtons.value(press)->rect().center());
+            postClick(play, play->rect().center());
+        }
+    }
+    handleGroup();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(page.chordName(), presses.last());
+
+    QStringList expected;
+    for (const QString& name : sounded)
+        expected += chordFiles(name);
+    QStringList played;
+    for (const QList<QVariant>& call : *m_started)
+        played.append(call.at(0).toString());
+    QCOMPARE(played, expected);
 }
 
 void TestBanjoChordsMainPage::unknownNameShowsAndPlaysTheLastChord()

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace REDerur {
 
 ChordsMainPage::ChordsMainPage(QWidget* parent)
@@ -117,12 +119,39 @@ void ChordsMainPage::slotPlay()
     slotPlayChord(samples[m_currentIndex]);
 }
 
+// Starting a chord's players holds this thread for tens of ms (over 100 on a
+// loaded machine). Presses queued meanwhile would each start theirs in turn,
+// and neither would the window answer nor the last press sound until all had.
+// So a press before the event loop has come round since the last start waits
+// for it, in place of any press waiting: one start per turn, the newest.
 void ChordsMainPage::slotPlayChord(const QStringList& files)
+{
+    if (m_playTurnOpen) {
+        m_waitingChord = files;
+        m_chordWaiting = true;
+        return;
+    }
+    startChord(files);
+}
+
+void ChordsMainPage::startChord(const QStringList& files)
 {
     for (const QString& file : files) {
         if (!file.isEmpty())
             QMMultiMedia::AudioPoolPlayer::instance()->play(file);
     }
+    // Posted behind the input already queued: it arrives once that is handled.
+    m_playTurnOpen = true;
+    QMetaObject::invokeMethod(this, &ChordsMainPage::slotPlayTurnEnded, Qt::QueuedConnection);
+}
+
+void ChordsMainPage::slotPlayTurnEnded()
+{
+    m_playTurnOpen = false;
+    if (!m_chordWaiting)
+        return;
+    m_chordWaiting = false;
+    startChord(std::exchange(m_waitingChord, QStringList()));
 }
 
 } // namespace REDerur

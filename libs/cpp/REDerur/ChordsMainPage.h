@@ -40,7 +40,12 @@ public:
 
 public slots:
     void slotSetChordAndName(int index, const QString& name);
+    // Plays the shown chord, as slotPlayChord.
     void slotPlay();
+    // Starts one player per non-empty path at once, unless the last play's
+    // turn of the event loop has not ended: then the paths wait for it, in
+    // place of any that were waiting, so presses that pile up while this
+    // thread is behind sound only the newest.
     void slotPlayChord(const QStringList& files);
 
 protected:
@@ -54,10 +59,19 @@ protected:
     // The resources directory the sample file names are prefixed with.
     QString dataDir;
 
+private slots:
+    void slotPlayTurnEnded();
+
 private:
+    void startChord(const QStringList& files);
+
     ChordsButtonsPanel* m_buttonsPanel = nullptr;
     Transposer* m_transposer = nullptr;
     int m_currentIndex = 0;
+    // A chord was started and the event loop has not yet come round since.
+    bool m_playTurnOpen = false;
+    bool m_chordWaiting = false;
+    QStringList m_waitingChord;
 };
 
 } // namespace REDerur
