@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "SmallDisk.h"
 #include "StreamCapture.h"
 
 #include "MTools/MString.h"
@@ -374,13 +375,13 @@ void TestMString::partialRead()
 void TestMString::fileErrors_data()
 {
     QTest::addColumn<bool>("save");
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("path"); // empty: a full device of the test's own
     QTest::addColumn<int>("size");
     QTest::addColumn<QByteArray>("thrown");
     QTest::newRow("save into missing folder") << true << QStringLiteral("missing/folder/file") << 4 << QByteArray("can not create the file");
     // A full device: small data fails when the close flushes, large data already while writing.
-    QTest::newRow("full device, close") << true << QStringLiteral("/dev/full") << 4 << QByteArray("can not create the file");
-    QTest::newRow("full device, write") << true << QStringLiteral("/dev/full") << (1 << 20) << QByteArray("can not create the file");
+    QTest::newRow("full device, close") << true << QString() << 4 << QByteArray("can not create the file");
+    QTest::newRow("full device, write") << true << QString() << (1 << 20) << QByteArray("can not create the file");
     QTest::newRow("load missing") << false << QStringLiteral("missing") << 0 << QByteArray("can not open the file");
 }
 
@@ -391,6 +392,14 @@ void TestMString::fileErrors()
     QFETCH(int, size);
     QFETCH(QByteArray, thrown);
     QTemporaryDir dir;
+    std::unique_ptr<ArpelioTest::SmallDisk> disk;
+    if (path.isEmpty()) {
+        disk.reset(new ArpelioTest::SmallDisk(64 * 1024));
+        if (!disk->isActive())
+            QSKIP(qPrintable(disk->reason()));
+        path = disk->makeDevice(QStringLiteral("full"), ArpelioTest::SmallDisk::Device::Full);
+        QVERIFY(!path.isEmpty());
+    }
     const QByteArray file = QFile::encodeName(path.startsWith(QLatin1Char('/')) ? path : dir.filePath(path));
     MStringWrap content(QByteArray(size, 'x').constData(), size);
     MString target("kept");

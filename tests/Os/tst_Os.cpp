@@ -76,6 +76,7 @@ private slots:
     void filterWithoutInstance();
     void logindSignalsFeedTheFilter();
     void autostartRoundTrip();
+    void autostartFailureReported();
     void execQuoting_data();
     void execQuoting();
     void addWindowTypeBits_data();
@@ -291,6 +292,20 @@ void TestOs::autostartRoundTrip()
     Os::setAutostart(false);
     QVERIFY(!Os::isAutostartEnabled());
     QVERIFY(!QFile::exists(entry));
+}
+
+void TestOs::autostartFailureReported()
+{
+    // A file where the autostart folder belongs: the entry cannot be written.
+    const QString folder = QFileInfo(Os::autostartEntryPath()).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Autostart: cannot write .*Velbrook\\.desktop")));
+    Os::setAutostart(true);
+    QVERIFY(!Os::isAutostartEnabled());
+    QVERIFY(blocker.remove());
 }
 
 void TestOs::execQuoting_data()

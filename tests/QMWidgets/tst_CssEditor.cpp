@@ -260,9 +260,11 @@ void TestCssEditor::fullDiskKeepsOldFile()
 
 void TestCssEditor::deviceWrittenInPlace()
 {
-    const QString device = QStringLiteral("/dev/null");
-    if (!QFileInfo(device).exists() || QFileInfo(device).isFile())
-        QSKIP("this system has no null device");
+    ArpelioTest::SmallDisk disk(64 * 1024);
+    if (!disk.isActive())
+        QSKIP(qPrintable(disk.reason()));
+    const QString device = disk.makeDevice(QStringLiteral("null"), ArpelioTest::SmallDisk::Device::Null);
+    QVERIFY(!device.isEmpty());
     CssEditor editor;
     editor.setAttribute(Qt::WA_DeleteOnClose, false);
     editor.document()->setPlainText(kSheet);

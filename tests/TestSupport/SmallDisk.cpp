@@ -1,12 +1,15 @@
 #include "SmallDisk.h"
 
 #include <QFile>
+#include <QtTest>
 
 #include <cerrno>
 #include <cstring>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace ArpelioTest {
@@ -43,18 +46,28 @@ QString fillerName(const QString& folder)
 SmallDisk::SmallDisk(qint64 size, const QString& folder)
     : m_path(folder.isEmpty() ? m_ownFolder.path() : folder)
 {
+    m_mounted = mountDisk(size);
+    // CI runs as root: there a test that cannot make its disk fails instead
+    // of passing by skipping.
+    if (!m_mounted && qEnvironmentVariable("CI") == QLatin1String("true"))
+        QTest::qFail(qPrintable(m_reason + QStringLiteral(" (CI=true: the test must run)")), __FILE__, __LINE__);
+}
+
+bool SmallDisk::mountDisk(qint64 size)
+{
     if (m_path.isEmpty()) {
         m_reason = QStringLiteral("no temporary folder");
-        return;
+        return false;
     }
     if (!enterPrivateNamespace(&m_reason))
-        return;
+        return false;
     const QByteArray options = "size=" + QByteArray::number(size) + ",mode=0755";
-    m_mounted = ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                    options.constData())
-        == 0;
-    if (!m_mounted)
+    // Devices allowed: tests make their own null and full devices here.
+    if (::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", MS_NOSUID, options.constData()) != 0) {
         m_reason = systemError("no small disk");
+        return false;
+    }
+    return true;
 }
 
 SmallDisk::~SmallDisk()
@@ -89,6 +102,18 @@ qint64 SmallDisk::freeBytes() const
     if (::statvfs(QFile::encodeName(path()).constData(), &status) != 0)
         return -1;
     return qint64(status.f_bavail) * qint64(status.f_frsize);
+}
+
+QString SmallDisk::makeDevice(const QString& name, Device device) const
+{
+    if (!m_mounted)
+        return QString();
+    // The numbers of the machine's null and full devices.
+    const dev_t number = device == Device::Null ? makedev(1, 3) : makedev(1, 7);
+    const QString path = m_path + QLatin1Char('/') + name;
+    if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, number) != 0)
+        return QString();
+    return path;
 }
 
 void SmallDisk::release()

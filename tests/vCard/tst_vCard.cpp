@@ -280,11 +280,14 @@ void TestvCard::saveAndLoad()
 
 void TestvCard::saveToDeviceThatIsFull()
 {
-    if (!QFile::exists("/dev/full"))
-        QSKIP("no /dev/full");
+    ArpelioTest::SmallDisk disk(64 * 1024);
+    if (!disk.isActive())
+        QSKIP(qPrintable(disk.reason()));
+    const QString device = disk.makeDevice("full", ArpelioTest::SmallDisk::Device::Full);
+    QVERIFY(!device.isEmpty());
     vCard card(vCardPropertyList{vCardProperty("FN", "a")});
-    QVERIFY(!card.saveToFile("/dev/full"));
-    QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
+    QVERIFY(!card.saveToFile(device));
+    QVERIFY(QFileInfo(device).exists() && !QFileInfo(device).isFile());
 }
 
 void TestvCard::failedWriteKeepsOldFile()

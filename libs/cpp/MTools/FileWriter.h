@@ -13,8 +13,11 @@ namespace MTools {
 // bytes go to a temporary file beside it, which replaces the old file only
 // once every byte is known to have reached the disk. The framework's commit
 // misses a failure of the last buffered bytes (a full disk), so these are
-// pushed out and checked before it. A device or pipe (as root, a path may
-// name one) is written in place, as renaming over it would replace the node.
+// pushed out and checked before it, and the folder is synced after the
+// rename. A device or pipe (as root, a path may name one) is written in
+// place, as renaming over it would replace the node; a pipe nobody reads
+// fails at once. The first write makes the process ignore SIGPIPE, so that
+// a reader going away is a failed write, not the end of the program.
 class FileWriter
 {
 public:
@@ -29,6 +32,7 @@ public:
     static bool writeTo(QIODevice* device, const Fill& fill, QString* error = nullptr);
 
     // Whether path names an existing device, pipe or socket, written in place.
+    // Only a look: write() decides on the file it opened.
     static bool isSpecialFile(const QString& path);
 };
 

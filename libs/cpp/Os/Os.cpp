@@ -8,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -147,8 +148,11 @@ bool Os::isAutostartEnabled()
 void Os::setAutostart(bool enable)
 {
     const QString entry = autostartEntryPath();
+    // Nothing is returned to the caller; a failure goes to the log.
     if (!enable) {
-        QFile::remove(entry);
+        QFile file(entry);
+        if (!file.remove() && file.exists())
+            qWarning() << "Autostart: cannot remove" << entry << "-" << file.errorString();
         return;
     }
     QDir().mkpath(QFileInfo(entry).absolutePath());
@@ -157,7 +161,9 @@ void Os::setAutostart(bool enable)
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + name
         + QStringLiteral("\nExec=") + desktopExecArgument(QCoreApplication::applicationFilePath())
         + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
-    MTools::FileWriter::write(entry, text.toUtf8());
+    QString error;
+    if (!MTools::FileWriter::write(entry, text.toUtf8(), &error))
+        qWarning() << "Autostart: cannot write" << entry << "-" << error;
 }
 
 bool Os::nativeEventHandler(void* message)

@@ -43,6 +43,7 @@ public:
     static void setLauncher(const Launcher& launcher);
 
     // An XDG autostart entry named after the program's autostart value name.
+    // setAutostart returns nothing; a failure to write or remove it is logged.
     static bool isAutostartEnabled();
     static void setAutostart(bool enable);
     static QString autostartEntryPath();
