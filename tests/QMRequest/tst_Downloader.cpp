@@ -288,7 +288,9 @@ void TestDownloader::boundHoldsInMemory_data()
     QTest::addColumn<QString>("target");
     QTest::newRow("endless chunked body") << "/endless";
     QTest::newRow("coded body inflating to 1 GiB") << "/gigabomb";
-    QTest::newRow("announced length beyond the limit") << "/large";
+    // Far more than the growth allowed below is announced, and sent for as
+    // long as the client reads.
+    QTest::newRow("announced length beyond the limit") << "/announced";
 }
 
 // What the process holds at its worst while a download runs into its bound:
@@ -300,6 +302,7 @@ void TestDownloader::boundHoldsInMemory()
     m_server->setRoute(QStringLiteral("/gigabomb"), LoopbackHttpServer::Respond, 200, gigabomb,
                        { { "Content-Encoding", "gzip" } });
     m_server->setRoute(QStringLiteral("/endless"), LoopbackHttpServer::Endless, 200, QByteArray(64 << 10, 'e'));
+    m_server->setFlood(QStringLiteral("/announced"), "HTTP/1.1 200 OK\r\nContent-Length: 268435456\r\n\r\n", "a");
 
     Downloader downloader;
     // The first download sets the network layer up; that is not the body's.
