@@ -89,7 +89,7 @@ int ConnectionCutter::cut(const QUrl& url) const
     if (port <= 0)
         return 0;
     const QHostAddress address(url.host());
-    int cut = 0;
+    int count = 0;
     forEachSocket([&](int fd, quint64 inode) {
         if (m_known.contains(inode) || !goesTo(fd, quint16(port), address))
             return;
@@ -100,10 +100,10 @@ int ConnectionCutter::cut(const QUrl& url) const
         // Checked again at the last moment: the descriptor may have been
         // closed and reused in the meantime.
         if (socketInode(fd) == inode && dup2(pair[0], fd) == fd)
-            ++cut;
+            ++count;
         close(pair[0]);
     });
-    return cut;
+    return count;
 }
 
 } // namespace QMRequest
