@@ -61,17 +61,10 @@ bool goesTo(int fd, quint16 port, const QHostAddress& address)
         return false;
     if (peer.ss_family != AF_INET && peer.ss_family != AF_INET6)
         return false;
-    QHostAddress peerAddress;
-    quint16 peerPort = 0;
-    if (peer.ss_family == AF_INET) {
-        const auto* in = reinterpret_cast<const sockaddr_in*>(&peer);
-        peerAddress.setAddress(reinterpret_cast<const sockaddr*>(in));
-        peerPort = ntohs(in->sin_port);
-    } else {
-        const auto* in6 = reinterpret_cast<const sockaddr_in6*>(&peer);
-        peerAddress.setAddress(reinterpret_cast<const sockaddr*>(in6));
-        peerPort = ntohs(in6->sin6_port);
-    }
+    const QHostAddress peerAddress(reinterpret_cast<const sockaddr*>(&peer));
+    const quint16 peerPort = ntohs(peer.ss_family == AF_INET
+                                       ? reinterpret_cast<const sockaddr_in*>(&peer)->sin_port
+                                       : reinterpret_cast<const sockaddr_in6*>(&peer)->sin6_port);
     return peerPort == port && (address.isNull() || address.isEqual(peerAddress, QHostAddress::TolerantConversion));
 }
 
