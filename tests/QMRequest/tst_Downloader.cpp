@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <zlib.h>
 
 using ArpelioTest::LoopbackHttpServer;
@@ -21,6 +22,15 @@ using QMRequest::Downloader;
 namespace {
 // Every failure below must end well within this, aborts included.
 constexpr int kBoundMs = 5000;
+
+// CPU time of the whole process, all its threads, in milliseconds.
+qint64 processCpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
 
 // A zlib stream, which the network layer inflates as a compressed body.
 QByteArray zlibStream(const QByteArray& data)
@@ -72,6 +82,8 @@ private slots:
     void sizeLimitIsConfigurable();
     void boundHoldsInMemory_data();
     void boundHoldsInMemory();
+    void endlessHeadIsLetGo_data();
+    void endlessHeadIsLetGo();
     void stateDuringDownload();
     void downloadToFile_data();
     void downloadToFile();
@@ -221,29 +233,38 @@ void TestDownloader::silentServerIsAborted()
 void TestDownloader::boundsEndEveryDownload_data()
 {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("headerMs");
     QTest::addColumn<int>("inactivityMs");
     QTest::addColumn<int>("limitMs");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("silent server") << "/silent" << 100 << 0 << QByteArray();
-    QTest::newRow("silent after half the body") << "/stall" << 100 << 0 << QByteArray();
+    QTest::newRow("silent server") << "/silent" << 0 << 100 << 0 << QByteArray();
+    // The time limit only stops a deadline that failed.
+    QTest::newRow("silent server, headers' deadline") << "/silent" << 100 << 0 << kBoundMs << QByteArray();
+    QTest::newRow("silent after half the body") << "/stall" << 0 << 100 << 0 << QByteArray();
     // A byte every 20 ms keeps it going; the time limit ends it all the same.
-    QTest::newRow("byte by byte, too long") << "/drip" << 100 << 300 << QByteArray();
+    QTest::newRow("byte by byte, too long") << "/drip" << 0 << 100 << 300 << QByteArray();
     // Every byte restarts the inactivity time-out, so a body that takes a
     // second still arrives; the time-out leaves a busy machine room for gaps.
-    QTest::newRow("byte by byte, in time") << "/trickle" << 400 << 0 << QByteArray(50, 't');
+    // The headers' deadline is met by the headers alone.
+    QTest::newRow("byte by byte, in time") << "/trickle" << 300 << 400 << 0 << QByteArray(50, 't');
 }
 
 void TestDownloader::boundsEndEveryDownload()
 {
     QFETCH(QString, target);
+    QFETCH(int, headerMs);
     QFETCH(int, inactivityMs);
     QFETCH(int, limitMs);
     QFETCH(QByteArray, expected);
     Downloader downloader;
+    downloader.setHeaderTimeout(headerMs);
     downloader.setInactivityTimeout(inactivityMs);
     downloader.setTimeLimit(limitMs);
     // No abort is armed: the download ends by its own bounds.
+    QElapsedTimer clock;
+    clock.start();
     QCOMPARE(downloader.download(address(target)), expected);
+    QVERIFY2(clock.elapsed() < kBoundMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(downloader.isFinished());
     QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray("hello"));
 }
@@ -267,7 +288,9 @@ void TestDownloader::boundHoldsInMemory_data()
     QTest::addColumn<QString>("target");
     QTest::newRow("endless chunked body") << "/endless";
     QTest::newRow("coded body inflating to 1 GiB") << "/gigabomb";
-    QTest::newRow("announced length beyond the limit") << "/large";
+    // Far more than the growth allowed below is announced, and sent for as
+    // long as the client reads.
+    QTest::newRow("announced length beyond the limit") << "/announced";
 }
 
 // What the process holds at its worst while a download runs into its bound:
@@ -279,6 +302,7 @@ void TestDownloader::boundHoldsInMemory()
     m_server->setRoute(QStringLiteral("/gigabomb"), LoopbackHttpServer::Respond, 200, gigabomb,
                        { { "Content-Encoding", "gzip" } });
     m_server->setRoute(QStringLiteral("/endless"), LoopbackHttpServer::Endless, 200, QByteArray(64 << 10, 'e'));
+    m_server->setFlood(QStringLiteral("/announced"), "HTTP/1.1 200 OK\r\nContent-Length: 268435456\r\n\r\n", "a");
 
     Downloader downloader;
     // The first download sets the network layer up; that is not the body's.
@@ -289,6 +313,82 @@ void TestDownloader::boundHoldsInMemory()
     QCOMPARE(downloader.download(address(target)), QByteArray());
     const qint64 growth = PeakMemory::peakBytes() - before;
     QVERIFY2(growth < qint64(64) << 20, qPrintable(QStringLiteral("peak grew by %1 MiB").arg(growth >> 20)));
+    QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray("hello"));
+}
+
+void TestDownloader::endlessHeadIsLetGo_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<bool>("aborted");
+    QTest::addColumn<int>("headerMs");
+    QTest::addColumn<int>("inactivityMs");
+    const struct
+    {
+        const char* name;
+        QByteArray start;
+        QByteArray piece;
+        bool inBody;
+    } lines[] = {
+        { "status line", "HTTP/1.1 200 ", "a", false },
+        { "header line", "HTTP/1.1 200 OK\r\nX-A: ", "a", false },
+        { "header count", "HTTP/1.1 200 OK\r\n", "X-A: a\r\n", false },
+        { "chunk-size line", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "0", true },
+    };
+    for (const auto& line : lines)
+        QTest::addRow("%s, aborted", line.name) << line.start << line.piece << true << 0 << 0;
+    // Nothing else ends it: the headers' deadline, or the inactivity once they have come.
+    for (const auto& line : lines)
+        QTest::addRow("%s, deadline", line.name) << line.start << line.piece << false << (line.inBody ? 0 : 300)
+                                                 << (line.inBody ? 300 : 0);
+}
+
+// A line that never ends keeps the network layer reading and growing; once
+// the download is given up, its connection must be closed for good.
+void TestDownloader::endlessHeadIsLetGo()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, piece);
+    QFETCH(bool, aborted);
+    QFETCH(int, headerMs);
+    QFETCH(int, inactivityMs);
+    m_server->setFlood(QStringLiteral("/flood"), start, piece);
+
+    Downloader downloader;
+    // Whatever else fails, the time limit ends the download in the end.
+    downloader.setTimeLimit(kBoundMs);
+    if (!aborted) {
+        downloader.setHeaderTimeout(headerMs);
+        downloader.setInactivityTimeout(inactivityMs);
+    }
+    // Given up only once the network layer is busy with the line.
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &downloader, [&]() {
+        if (aborted && m_server->floodedBytes() >= 256 << 10)
+            downloader.slotAbort();
+    });
+    poll.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(downloader.download(address(QStringLiteral("/flood"))), QByteArray());
+    poll.stop();
+    QVERIFY2(clock.elapsed() < kBoundMs - 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(m_server->floodedBytes() >= (aborted ? 256 << 10 : 1));
+
+    // A second to let go; then, with the server still willing to send and the
+    // downloader still there, the process stays calm.
+    QTest::qWait(1000);
+    const qint64 cpuBefore = processCpuMs();
+    const qint64 memoryBefore = PeakMemory::currentBytes();
+    const qint64 floodedBefore = m_server->floodedBytes();
+    clock.restart();
+    QTest::qWait(2000);
+    const qint64 cpu = processCpuMs() - cpuBefore;
+    const qint64 growth = PeakMemory::currentBytes() - memoryBefore;
+    QVERIFY2(cpu * 5 < clock.elapsed(), qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(cpu).arg(clock.elapsed())));
+    QVERIFY2(growth < 1 << 20, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth >> 10)));
+    QCOMPARE(m_server->floodedBytes(), floodedBefore);
+    QCOMPARE(m_server->openConnections(), 0);
     QCOMPARE(downloader.download(address(QStringLiteral("/ok"))), QByteArray("hello"));
 }
 

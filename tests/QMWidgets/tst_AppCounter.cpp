@@ -24,6 +24,7 @@ private slots:
     void firstIndependentStartOnly();
     void fallback_data();
     void fallback();
+    void endlessHeaderIsLetGo();
 
 private:
     QScopedPointer<LoopbackHttpServer> m_primary;
@@ -128,6 +129,26 @@ void TestAppCounter::fallback()
         QVERIFY2(elapsed >= 180, qPrintable(QString::number(elapsed)));
     // The counter request never touches the setting itself.
     QVERIFY(!app->value(QStringLiteral("Initialized")).isValid());
+}
+
+// A server that never ends its headers loses the connection once the request
+// is given up; it is not left reading in the background.
+void TestAppCounter::endlessHeaderIsLetGo()
+{
+    App* app = App::instance();
+    const QString path = QStringLiteral("/apps/appscontrol/appcounter.php");
+    m_primary->setFlood(path, "HTTP/1.1 200 OK\r\nX-A: ", "a");
+    m_fallback->setFlood(path, "HTTP/1.1 200 OK\r\nX-A: ", "a");
+    app->setCounterRequestTimeout(300);
+
+    app->slotStartCount();
+
+    QVERIFY(m_primary->floodedBytes() > 0);
+    QVERIFY(m_fallback->floodedBytes() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_primary->openConnections() + m_fallback->openConnections(), 0, 1000);
+    const qint64 flooded = m_primary->floodedBytes() + m_fallback->floodedBytes();
+    QTest::qWait(500);
+    QCOMPARE(m_primary->floodedBytes() + m_fallback->floodedBytes(), flooded);
 }
 
 ARPELIO_TEST_MAIN(TestAppCounter)

@@ -34,6 +34,23 @@ void LoopbackHttpServer::setTrickleInterval(int ms)
     m_trickleMs = ms;
 }
 
+void LoopbackHttpServer::setFlood(const QString& path, const QByteArray& start, const QByteArray& piece)
+{
+    Answer answer { Flood, 200, start };
+    answer.piece = piece;
+    m_routes.append({ path, answer });
+}
+
+qint64 LoopbackHttpServer::floodedBytes() const
+{
+    return m_floodedBytes;
+}
+
+int LoopbackHttpServer::openConnections() const
+{
+    return m_openConnections;
+}
+
 QByteArray LoopbackHttpServer::head(const Answer& answer)
 {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n";
@@ -109,9 +126,30 @@ void LoopbackHttpServer::sendEndlessly(QTcpSocket* socket, const Answer& answer)
     next();
 }
 
+void LoopbackHttpServer::flood(QTcpSocket* socket, const Answer& answer)
+{
+    socket->write(answer.body);
+    QByteArray block;
+    while (!answer.piece.isEmpty() && block.size() < 64 * 1024)
+        block += answer.piece;
+    auto sent = std::make_shared<qint64>(0);
+    // One block more each time the last has left, so that only the client holds data.
+    auto next = [this, socket, block, sent]() {
+        if (socket->bytesToWrite() > 0 || socket->state() != QAbstractSocket::ConnectedState || *sent >= kEndlessBytes)
+            return;
+        *sent += block.size();
+        m_floodedBytes += block.size();
+        socket->write(block);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, next);
+    next();
+}
+
 void LoopbackHttpServer::onNewConnection()
 {
     while (QTcpSocket* socket = nextPendingConnection()) {
+        ++m_openConnections;
+        connect(socket, &QTcpSocket::disconnected, this, [this]() { --m_openConnections; });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer]() {
@@ -139,6 +177,9 @@ void LoopbackHttpServer::onNewConnection()
                 return;
             case Endless:
                 sendEndlessly(socket, answer);
+                return;
+            case Flood:
+                flood(socket, answer);
                 return;
             case Trickle: {
                 socket->write(head(answer));

@@ -16,6 +16,11 @@ bool carriesBody(int status)
     return status >= 200 && status < 300 && status != 204 && status != 205 && status != 206;
 }
 
+bool isRedirect(int status)
+{
+    return status >= 300 && status < 400;
+}
+
 bool isWeb(const QUrl& url)
 {
     return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
@@ -26,14 +31,18 @@ bool isWeb(const QUrl& url)
 DownloadManager::DownloadManager(QObject* parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this))
+    , m_headerTimer(new QTimer(this))
     , m_inactivityTimer(new QTimer(this))
     , m_timeLimitTimer(new QTimer(this))
 {
+    m_headerTimer->setObjectName(QStringLiteral("HeaderTimer"));
+    m_headerTimer->setSingleShot(true);
     m_inactivityTimer->setObjectName(QStringLiteral("InactivityTimer"));
     m_inactivityTimer->setSingleShot(true);
     m_timeLimitTimer->setObjectName(QStringLiteral("TimeLimitTimer"));
     m_timeLimitTimer->setSingleShot(true);
     connect(m_manager, SIGNAL(finished(QNetworkReply*)), this, SLOT(slotFinished(QNetworkReply*)));
+    connect(m_headerTimer, SIGNAL(timeout()), this, SLOT(slotTimedOut()));
     connect(m_inactivityTimer, SIGNAL(timeout()), this, SLOT(slotTimedOut()));
     connect(m_timeLimitTimer, SIGNAL(timeout()), this, SLOT(slotTimedOut()));
 }
@@ -51,6 +60,7 @@ void DownloadManager::get(const QUrl& url)
     request.setRawHeader("Accept-Encoding", "identity");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaximumRedirects);
+    m_cutter.mark();
     track(m_manager->get(request));
 }
 
@@ -73,6 +83,12 @@ void DownloadManager::track(QNetworkReply* reply)
     if (reply->manager() != m_manager)
         connect(reply, &QNetworkReply::finished, this, [this, reply]() { slotFinished(reply); });
     restartInactivityTimer();
+    // The network layer reports nothing of headers that never end, however
+    // much of them arrives: only a deadline sees them.
+    if (m_headerTimeout > 0)
+        m_headerTimer->start(m_headerTimeout);
+    else
+        m_headerTimer->stop();
     if (m_timeLimit > 0)
         m_timeLimitTimer->start(m_timeLimit);
 }
@@ -90,6 +106,16 @@ qint64 DownloadManager::maximumSize() const
 void DownloadManager::setInactivityTimeout(int ms)
 {
     m_inactivityTimeout = ms;
+}
+
+void DownloadManager::setHeaderTimeout(int ms)
+{
+    m_headerTimeout = ms;
+}
+
+int DownloadManager::headerTimeout() const
+{
+    return m_headerTimeout;
 }
 
 int DownloadManager::inactivityTimeout() const
@@ -132,6 +158,9 @@ void DownloadManager::slotMetaDataChanged()
     if (!reply || reply != m_reply || m_givenUp)
         return;
     restartInactivityTimer();
+    // The deadline holds until the headers of the answer that is not sent on elsewhere.
+    if (!isRedirect(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
+        m_headerTimer->stop();
     // An announced length beyond the maximum ends the reply before its body.
     bool known = false;
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
@@ -152,9 +181,36 @@ void DownloadManager::slotTimedOut()
 void DownloadManager::giveUp()
 {
     m_givenUp = true;
-    // Finishing the reply runs slotFinished, which reports the error.
     if (m_reply && m_reply->isRunning())
-        m_reply->abort();
+        abortAndCut(m_reply);
+}
+
+void DownloadManager::stopTimers()
+{
+    m_headerTimer->stop();
+    m_inactivityTimer->stop();
+    m_timeLimitTimer->stop();
+}
+
+void DownloadManager::abortAndCut(QNetworkReply* reply)
+{
+    const bool own = reply->isRunning() && reply->manager() == m_manager;
+    const QList<QUrl> urls { reply->url(), reply->request().url() };
+    // Taken before the abort, whose report may already start the next request.
+    const ConnectionCutter cutter = m_cutter;
+    // Finishing the reply runs slotFinished, which reports the error. The
+    // abort goes to the network thread first, so that it is there before the
+    // end of the cut connection, which Qt would otherwise answer by sending
+    // the request again.
+    reply->abort();
+    // That thread may be held reading a line that never ends, where the abort
+    // does not reach it (see ConnectionCutter). Only plain HTTP is read so.
+    if (!own)
+        return;
+    for (const QUrl& url : urls) {
+        if (url.scheme() == QLatin1String("http"))
+            cutter.cut(url);
+    }
 }
 
 void DownloadManager::slotFinished(QNetworkReply* reply)
@@ -164,8 +220,7 @@ void DownloadManager::slotFinished(QNetworkReply* reply)
     if (reply != m_reply)
         return;
     m_reply = nullptr;
-    m_inactivityTimer->stop();
-    m_timeLimitTimer->stop();
+    stopTimers();
     if (!m_givenUp && reply->error() == QNetworkReply::NoError)
         m_body.append(reply->read(m_maximumSize - m_body.size() + 1));
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -196,13 +251,12 @@ void DownloadManager::slotAbort()
         return;
     QNetworkReply* reply = m_reply;
     m_givenUp = true;
-    reply->abort();
+    abortAndCut(reply);
     // abort() normally finishes the reply at once, which already cleared it.
     if (reply == m_reply)
         reply->deleteLater();
     m_reply = nullptr;
-    m_inactivityTimer->stop();
-    m_timeLimitTimer->stop();
+    stopTimers();
 }
 
 } // namespace QMRequest

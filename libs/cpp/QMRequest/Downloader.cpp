@@ -66,6 +66,11 @@ void Downloader::setMaximumSize(qint64 bytes)
     m_manager->setMaximumSize(bytes);
 }
 
+void Downloader::setHeaderTimeout(int ms)
+{
+    m_manager->setHeaderTimeout(ms);
+}
+
 void Downloader::setInactivityTimeout(int ms)
 {
     m_manager->setInactivityTimeout(ms);

@@ -14,8 +14,9 @@ class DownloadManager;
 // request failed or slotAbort() gave it up. Meant to live on the stack for one
 // request or a short series of them. Success is a 2xx reply with content after
 // at most a few redirects to the same or a safer scheme; every download ends,
-// empty, beyond its maximum size, its inactivity timeout or its time limit
-// (see DownloadManager for the defaults).
+// empty, beyond its maximum size, its header timeout, its inactivity timeout or
+// its time limit (see DownloadManager for the defaults). A download that ends
+// so, or by slotAbort(), closes its connection.
 class Downloader : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
 
     // Bounds of the downloads that follow; time-outs in milliseconds, 0 for none.
     void setMaximumSize(qint64 bytes);
+    void setHeaderTimeout(int ms);
     void setInactivityTimeout(int ms);
     void setTimeLimit(int ms);
 
