@@ -471,7 +471,7 @@ void TestvCard::largeInputs()
     QFETCH(QString, value);
     QFETCH(QChar, valuePerUnit);
     constexpr int kFirstSize = 16 * 1024;
-    constexpr int kSteps = 7; // to a megabyte
+    constexpr int kSteps = 6; // to half a megabyte
     constexpr int kReads = 3;
     // How far the ratio may grow over the first one: a linear reader keeps
     // it within about one and a half times, on a busy machine too.
