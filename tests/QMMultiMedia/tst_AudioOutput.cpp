@@ -10,7 +10,6 @@
 #include "QMMultiMedia/AudioPlayersPool.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -44,7 +43,7 @@ private:
     MonitorRecorder m_recorder;
     QString m_wav440;
     QString m_mp3660;
-    QString m_wav880;
+    QString m_wav1000;
 };
 
 namespace {
@@ -70,9 +69,9 @@ void TestAudioOutput::initTestCase()
     m_wav440 = dir + QStringLiteral("/tone440.wav");
     m_mp3660 = dir + QStringLiteral("/tone660.mp3");
     const QString wav660 = dir + QStringLiteral("/tone660.wav");
-    m_wav880 = dir + QStringLiteral("/tone880.wav");
+    m_wav1000 = dir + QStringLiteral("/tone1000.wav");
     QVERIFY(writeWav(m_wav440, sineTone(440, kToneMs, 0.5)));
-    QVERIFY(writeWav(m_wav880, sineTone(880, kToneMs, 0.5)));
+    QVERIFY(writeWav(m_wav1000, sineTone(1000, kToneMs, 0.5)));
     QVERIFY(writeWav(wav660, sineTone(660, kToneMs, 0.5)));
     QString error;
     QVERIFY2(encodeMp3(wav660, m_mp3660, &error), qPrintable(error));
@@ -198,8 +197,9 @@ int entries(const QString& folder)
 }
 
 // A burst of chords, far faster than they can ring out: the sound server
-// must not run out of streams, so the next press sounds at once, and what the
-// burst took (threads, descriptors, players) is given back.
+// must not run out of streams, so the next press sounds at once, while the
+// burst's last chord still rings rather than after it, and what the burst
+// took (threads, descriptors, players) is given back.
 void TestAudioOutput::soundsAtOnceAfterBurst()
 {
     AudioPoolPlayer* pool = AudioPoolPlayer::instance();
@@ -212,8 +212,6 @@ void TestAudioOutput::soundsAtOnceAfterBurst()
     const int filesBefore = entries(QStringLiteral("/proc/self/fd"));
 
     constexpr int kChords = 50;
-    QElapsedTimer burst;
-    burst.start();
     for (int chord = 0; chord < kChords; ++chord) {
         for (int string = 0; string < kStrings; ++string)
             pool->play(string % 2 ? m_mp3660 : m_wav440);
@@ -221,21 +219,38 @@ void TestAudioOutput::soundsAtOnceAfterBurst()
         QTest::qWait(5);
     }
 
-    qDebug() << "burst took" << burst.elapsed() << "ms";
     // A new note, at a pitch of its own, right after the burst.
     const qint64 from = m_recorder.indexAt(MonitorRecorder::now());
-    pool->play(m_wav880);
-    // Heard: some 50 ms of the recording hold it clearly (the burst's tones
-    // are whole bins away from it).
+    pool->play(m_wav1000);
+    // Heard: some 50 ms of the recording hold it clearly. The burst's tones
+    // are whole bins away from it, and so is every sum and difference of
+    // theirs (multiples of 220 Hz), which the clipping of their mix makes.
+    constexpr qint64 kWindow = 50 * kMs;
+    constexpr qint64 kStep = 20 * kMs;
+    qint64 heardAt = -1;
     auto heard = [&]() {
         const std::vector<qint16> recorded = m_recorder.samples();
-        for (qint64 at = from; at + 50 * kMs <= qint64(recorded.size()); at += 20 * kMs) {
-            if (toneLevel(recorded, at, 50 * kMs, 880) > 0.05)
+        for (qint64 at = from; at + kWindow <= qint64(recorded.size()); at += kStep) {
+            if (toneLevel(recorded, at, kWindow, 1000) > 0.05) {
+                heardAt = at;
                 return true;
+            }
         }
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(heard(), 5000);
+    // The burst's tones, on until they have rung out.
+    QTRY_VERIFY_WITH_TIMEOUT(qint64(m_recorder.samples().size()) > heardAt + (kToneMs + 200) * kMs, 5000);
+    const std::vector<qint16> recorded = m_recorder.samples();
+    qint64 burstEnd = -1;
+    for (qint64 at = from; at + kWindow <= qint64(recorded.size()); at += kStep) {
+        if (toneLevel(recorded, at, kWindow, 440) > 0.05 || toneLevel(recorded, at, kWindow, 660) > 0.05)
+            burstEnd = at + kWindow;
+    }
+    QVERIFY2(heardAt < burstEnd - kWindow,
+             qPrintable(QStringLiteral("heard %1 ms after the press, the burst rang until %2 ms")
+                            .arg((heardAt - from) / kMs)
+                            .arg((burstEnd - from) / kMs)));
 
     QTRY_VERIFY_WITH_TIMEOUT(pool->pool()->players().isEmpty(), 20000);
     // Once the plays have paused, only a chord's players wait on.

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -405,41 +407,109 @@ void TestvCard::cardsFromPrograms()
     QCOMPARE(again.first().property(name).values(), values);
 }
 
-// Inputs that made the reader quadratic. At 4 MB a quadratic reader takes
-// hours (a quarter of a megabyte of byte-order marks took over a minute),
-// far beyond the test's time limit; a linear one reads them at once.
+// Inputs that made the reader quadratic, each read at doubling sizes beside
+// an ordinary card of the same size. A linear reader keeps the ratio of the
+// two times; a quadratic one doubles it with every step once it shows, and
+// fails at the first size where it has grown too far, after about as long as
+// the reading there takes, long before its time runs away. Each time is the
+// fastest of a few reads, taken in turns with the ordinary card.
 void TestvCard::largeInputs_data()
 {
-    QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<bool>("linePerUnit");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    const int size = 4 * 1024 * 1024;
+    QTest::addColumn<QChar>("valuePerUnit");
     QTest::newRow("byte-order marks and blanks")
-        << QByteArray("\xEF\xBB\xBF ").repeated(size / 4) + "FN:a\n" << 1 << "FN" << "a";
-    QTest::newRow("groups") << QByteArray("item1.").repeated(size / 6) + "TEL:1\n" << 1 << "TEL" << "1";
-    QTest::newRow("many lines") << QByteArray("TEL:1\n").repeated(size / 6) << size / 6 << "TEL" << "1";
+        << QByteArray() << QByteArray("\xEF\xBB\xBF ") << QByteArray("FN:a\n") << false << "FN" << "a" << QChar();
+    QTest::newRow("groups") << QByteArray() << QByteArray("item1.") << QByteArray("TEL:1\n") << false << "TEL" << "1"
+                            << QChar();
+    QTest::newRow("many lines") << QByteArray() << QByteArray("TEL:1\n") << QByteArray() << true << "TEL" << "1" << QChar();
     QTest::newRow("continuation lines")
-        << "NOTE:x\n" + QByteArray(" y\n").repeated(size / 3) << 1 << "NOTE" << "x" + QString(size / 3, 'y');
+        << QByteArray("NOTE:x\n") << QByteArray(" y\n") << QByteArray() << false << "NOTE" << "x" << QChar('y');
     QTest::newRow("soft line breaks")
-        << "NOTE;QUOTED-PRINTABLE:" + QByteArray("=41=\n").repeated(size / 5) + "\n" << 1 << "NOTE"
-        << QString(size / 5, 'A');
+        << QByteArray("NOTE;QUOTED-PRINTABLE:") << QByteArray("=41=\n") << QByteArray("\n") << false << "NOTE" << ""
+        << QChar('A');
     QTest::newRow("continued parameters")
-        << "NOTE;X=" + QByteArray(" a\n").repeated(size / 3) + " :v\n" << 1 << "NOTE" << "v";
+        << QByteArray("NOTE;X=") << QByteArray(" a\n") << QByteArray(" :v\n") << false << "NOTE" << "v" << QChar();
 }
+
+namespace {
+
+QByteArray ordinaryCard(int size)
+{
+    const QByteArray lines = "N:Doe;John;Q.;Dr.;Jr.\nFN:Dr. John Q. Doe\nTEL;TYPE=HOME,VOICE:+1 555 0101\n"
+                             "EMAIL;TYPE=INTERNET:john.doe@example.org\nADR;TYPE=WORK:;;1 Main St;Springfield;;12345;Land\n"
+                             "NOTE:An ordinary note of an ordinary card\\, written in one line.\n";
+    return "BEGIN:VCARD\n" + lines.repeated(qMax(1, size / lines.size())) + "END:VCARD\n";
+}
+
+qint64 threadTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return qint64(time.tv_sec) * 1000000000LL + time.tv_nsec;
+}
+
+// The processor time of this thread: what other work on the machine takes
+// is not counted, only what the reading costs.
+qint64 readingTime(const QByteArray& text, vCardList* cards)
+{
+    const qint64 start = threadTime();
+    *cards = vCard::fromByteArray(text);
+    return qMax<qint64>(1, threadTime() - start);
+}
+
+} // namespace
 
 void TestvCard::largeInputs()
 {
-    QFETCH(QByteArray, body);
-    QFETCH(int, count);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, unit);
+    QFETCH(QByteArray, tail);
+    QFETCH(bool, linePerUnit);
     QFETCH(QString, name);
     QFETCH(QString, value);
-    const vCardList cards = vCard::fromByteArray("BEGIN:VCARD\n" + body + "END:VCARD\n");
-    QCOMPARE(cards.size(), 1);
-    QCOMPARE(cards.first().count(), count);
-    const vCardProperty last = cards.first().properties().last();
-    QCOMPARE(last.name(), name);
-    QCOMPARE(last.value(), value);
+    QFETCH(QChar, valuePerUnit);
+    constexpr int kFirstSize = 16 * 1024;
+    constexpr int kSteps = 6; // to half a megabyte
+    constexpr int kReads = 3;
+    // How far the ratio may grow over the first one: a linear reader keeps
+    // it within about one and a half times, on a busy machine too.
+    constexpr double kGrowth = 3;
+    double firstRatio = 0;
+    for (int step = 0; step < kSteps; ++step) {
+        const int units = (kFirstSize << step) / unit.size();
+        const QByteArray text = "BEGIN:VCARD\n" + head + unit.repeated(units) + tail + "END:VCARD\n";
+        const QByteArray ordinary = ordinaryCard(text.size());
+        qint64 shapeNs = std::numeric_limits<qint64>::max();
+        qint64 ordinaryNs = std::numeric_limits<qint64>::max();
+        vCardList cards;
+        for (int read = 0; read < kReads; ++read) {
+            shapeNs = qMin(shapeNs, readingTime(text, &cards));
+            vCardList ordinaryCards;
+            ordinaryNs = qMin(ordinaryNs, readingTime(ordinary, &ordinaryCards));
+            QCOMPARE(ordinaryCards.size(), 1);
+        }
+        QCOMPARE(cards.size(), 1);
+        QCOMPARE(cards.first().count(), linePerUnit ? units : 1);
+        const vCardProperty last = cards.first().properties().last();
+        QCOMPARE(last.name(), name);
+        QCOMPARE(last.value(), valuePerUnit.isNull() ? value : value + QString(units, valuePerUnit));
+
+        const double ratio = double(shapeNs) / double(ordinaryNs);
+        if (step == 0)
+            firstRatio = ratio;
+        QVERIFY2(ratio < kGrowth * firstRatio,
+                 qPrintable(QStringLiteral("%1 bytes read in %2 ms, an ordinary card in %3 ms: %4 times the ratio at %5 bytes")
+                                .arg(text.size())
+                                .arg(shapeNs / 1e6, 0, 'f', 1)
+                                .arg(ordinaryNs / 1e6, 0, 'f', 1)
+                                .arg(ratio / firstRatio, 0, 'f', 1)
+                                .arg(kFirstSize)));
+    }
 }
 
 ARPELIO_TEST_MAIN(TestvCard)

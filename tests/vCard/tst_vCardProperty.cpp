@@ -17,6 +17,8 @@ private slots:
     void paramPart();
     void readParams_data();
     void readParams();
+    void quotedParams_data();
+    void quotedParams();
     void writeLine_data();
     void writeLine();
     void birthdayInUtc();
@@ -111,6 +113,63 @@ void TestvCardProperty::readParams()
     QCOMPARE(vCardParam::fromByteArray(text), params);
 }
 
+// Quotes group a parameter value and are no part of it: it reads without
+// them and is written plain, or in quotes where a ";" or ":" would end it.
+void TestvCardProperty::quotedParams_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<vCardParamList>("params");
+    QTest::addColumn<QByteArray>("written21");
+    QTest::addColumn<QByteArray>("written30");
+    const int type = vCardParam::GroupType;
+    QTest::newRow("types in one quoted value")
+        << QByteArray("TEL;TYPE=\"voice,home\":1") << vCardParamList{vCardParam("voice", type), vCardParam("home", type)}
+        << QByteArray("TEL;VOICE;HOME:1") << QByteArray("TEL;TYPE=VOICE,HOME:1");
+    QTest::newRow("quoted and plain types")
+        << QByteArray("TEL;type=\"work\",cell;\"pref\":1")
+        << vCardParamList{vCardParam("work", type), vCardParam("cell", type), vCardParam("pref")}
+        << QByteArray("TEL;WORK;CELL;PREF:1") << QByteArray("TEL;TYPE=WORK,CELL;PREF:1");
+    QTest::newRow("colon and semicolon in a value")
+        << QByteArray("X-A;X-NOTE=\"Office: 3rd; left\";HOME:v")
+        << vCardParamList{vCardParam("X-NOTE=Office: 3rd; left"), vCardParam("HOME")}
+        << QByteArray("X-A;X-NOTE=\"OFFICE: 3RD; LEFT\";HOME:v") << QByteArray("X-A;X-NOTE=\"OFFICE: 3RD; LEFT\";HOME:v");
+    QTest::newRow("semicolon in a type")
+        << QByteArray("X-A;TYPE=\"a;b\",c:v") << vCardParamList{vCardParam("a;b", type), vCardParam("c", type)}
+        << QByteArray("X-A;\"A;B\";C:v") << QByteArray("X-A;TYPE=\"A;B,C\":v");
+    QTest::newRow("colon before the name's equals sign")
+        << QByteArray("X-A;\"a:b=c\":v") << vCardParamList{vCardParam("a:b=c")}
+        << QByteArray("X-A;\"A:B=C\":v") << QByteArray("X-A;\"A:B=C\":v");
+    QTest::newRow("quoted character set")
+        << QByteArray("FN;CHARSET=\"UTF-8\";ENCODING=\"b\":x")
+        << vCardParamList{vCardParam("UTF-8", vCardParam::GroupCharset), vCardParam("b", vCardParam::GroupEncoding)}
+        << QByteArray("FN;CHARSET=UTF-8;ENCODING=B:x") << QByteArray("FN;CHARSET=UTF-8;ENCODING=B:x");
+    // Quotes that do not pair up quote nothing: the line reads as if they were letters.
+    QTest::newRow("quote never closed")
+        << QByteArray("TEL;TYPE=\"voice,home;x:1") << vCardParamList{vCardParam("\"voice", type), vCardParam("home", type), vCardParam("x")}
+        << QByteArray("TEL;\"VOICE;HOME;X:1") << QByteArray("TEL;TYPE=\"VOICE,HOME;X:1");
+}
+
+void TestvCardProperty::quotedParams()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(vCardParamList, params);
+    QFETCH(QByteArray, written21);
+    QFETCH(QByteArray, written30);
+    const vCardPropertyList read = vCardProperty::fromByteArray(line);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().params(), params);
+    QCOMPARE(read.first().toByteArray(vCardParam::Version21), written21);
+    QCOMPARE(read.first().toByteArray(vCardParam::Version30), written30);
+    // Read again, each is written the same.
+    for (int version : {0, 1}) {
+        const QByteArray written = version == 0 ? written21 : written30;
+        const vCardPropertyList again = vCardProperty::fromByteArray(written);
+        QCOMPARE(again.size(), 1);
+        QCOMPARE(again.first().values(), read.first().values());
+        QCOMPARE(again.first().toByteArray(version), written);
+    }
+}
+
 void TestvCardProperty::writeLine_data()
 {
     QTest::addColumn<vCardProperty>("property");
@@ -134,7 +193,7 @@ void TestvCardProperty::writeLine_data()
     // Line breaks in a name or parameter never start a line of their own.
     QTest::newRow("line feed in name and parameter")
         << vCardProperty("X\nEND", "v", vCardParamList{vCardParam("a\r\nEND:VCARD")}) << 0
-        << QByteArray("X END;A  END:VCARD:v");
+        << QByteArray("X END;\"A  END:VCARD\":v");
 }
 
 void TestvCardProperty::writeLine()

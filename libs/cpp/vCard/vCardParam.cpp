@@ -86,6 +86,26 @@ QString afterKeyword(const QString& item, int length)
     return value;
 }
 
+bool endsValue(const QString& text)
+{
+    return text.contains(QLatin1Char(';')) || text.contains(QLatin1Char(':'));
+}
+
+// A ";" or ":" in a value would end it, or end the parameters: such a value
+// goes in quotes, after its name and "=" where it has them; reading drops
+// them again. Neither version can write a quote inside a quoted value.
+QString quoted(const QString& text)
+{
+    if (!endsValue(text))
+        return text;
+    QString plain = text;
+    plain.remove(QLatin1Char('"'));
+    const int equals = plain.indexOf(QLatin1Char('='));
+    if (equals >= 0 && !endsValue(plain.left(equals)))
+        return plain.left(equals + 1) + QLatin1Char('"') + plain.mid(equals + 1) + QLatin1Char('"');
+    return QLatin1Char('"') + plain + QLatin1Char('"');
+}
+
 } // namespace
 
 QByteArray vCardParam::toByteArray(int version) const
@@ -97,7 +117,7 @@ QByteArray vCardParam::toByteArray(int version) const
         text = m_group == GroupType ? pair.arg(QStringLiteral("TYPE"), m_value) : plainText(*this);
     else
         return QByteArray();
-    return vCardText::oneLine(text.toUpper()).toUtf8();
+    return vCardText::oneLine(quoted(text).toUpper()).toUtf8();
 }
 
 QByteArray vCardParam::toByteArray(const vCardParamList& params, int version)
@@ -107,7 +127,7 @@ QByteArray vCardParam::toByteArray(const vCardParamList& params, int version)
     QStringList parts;
     if (version == Version21) {
         for (const vCardParam& param : params) {
-            const QString text = text21(param);
+            const QString text = quoted(text21(param));
             if (!text.isEmpty())
                 parts << text;
         }
@@ -116,7 +136,7 @@ QByteArray vCardParam::toByteArray(const vCardParamList& params, int version)
         QStringList charsets;
         QStringList types;
         for (const vCardParam& param : params) {
-            const QString text = plainText(param);
+            const QString text = param.group() == GroupType ? param.value() : quoted(plainText(param));
             switch (param.group()) {
             case GroupEncoding:
                 encodings << text;
@@ -134,7 +154,7 @@ QByteArray vCardParam::toByteArray(const vCardParamList& params, int version)
         }
         parts << charsets << encodings;
         if (!types.isEmpty())
-            parts.prepend(pair.arg(QStringLiteral("TYPE"), types.join(QLatin1Char(','))));
+            parts.prepend(quoted(pair.arg(QStringLiteral("TYPE"), types.join(QLatin1Char(',')))));
     } else {
         return QByteArray();
     }
@@ -144,12 +164,21 @@ QByteArray vCardParam::toByteArray(const vCardParamList& params, int version)
 vCardParamList vCardParam::fromByteArray(const QByteArray& data)
 {
     vCardParamList params;
-    // A quoted value may hold a ";" (and a ":", see the property reader).
-    const QStringList items = vCardText::splitParameters(vCardText::decode(data).simplified());
+    const QString text = vCardText::decode(data).simplified();
+    // A quoted value may hold a ";" (and a ":", see the property reader). The
+    // quotes are no part of it, and a "," in them still parts types, as in
+    // TYPE="voice,home". Quotes that do not pair up quote nothing (see
+    // nameEnd): they stay, so the line is written back with the same quotes
+    // and splits the same way again.
+    const bool paired = text.count(QLatin1Char('"')) % 2 == 0;
+    const QStringList items = vCardText::splitParameters(text);
     // Blanks around an item or a type are not part of its value; kept, they
     // would move between items when the line is written and read again.
-    for (const QString& untrimmed : items) {
-        const QString item = untrimmed.trimmed();
+    for (const QString& piece : items) {
+        QString item = piece;
+        if (paired)
+            item.remove(QLatin1Char('"'));
+        item = item.trimmed();
         if (startsWithKeyword(item, "TYPE")) {
             const QStringList types = afterKeyword(item, 4).split(QLatin1Char(','));
             for (const QString& type : types)

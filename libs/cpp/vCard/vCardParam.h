@@ -24,11 +24,12 @@ public:
     bool operator==(const vCardParam& other) const;
     bool operator!=(const vCardParam& other) const;
 
-    // The parameter as written in a line of the given version, upper case;
-    // empty for an unknown version.
+    // The parameter as written in a line of the given version, upper case,
+    // a value with a ";" or ":" in quotes; empty for an unknown version.
     QByteArray toByteArray(int version = Version21) const;
     // The parameter part of a line (between the name and the colon).
     static QByteArray toByteArray(const vCardParamList& params, int version = Version21);
+    // Quotes that pair up are dropped from the values they quote.
     static vCardParamList fromByteArray(const QByteArray& data);
 
     // Whether the parameters say the value is written quoted-printable or in

@@ -86,12 +86,22 @@ QByteArray vCardProperty::toByteArray(int version) const
 
 namespace {
 
+// Whether the parameter names a character set. A value holding a quote
+// (one that quoted nothing) names none: the codec look-up would overlook the
+// quote, and dropping the parameter would change how the line's quotes pair up.
+bool isCharset(const vCardParam& param)
+{
+    return param.group() == vCardParam::GroupCharset && !param.value().contains(QLatin1Char('"'));
+}
+
 // The codec a CHARSET parameter names, when it is one other than UTF-8.
 QTextCodec* charsetCodec(const vCardParamList& params)
 {
     for (const vCardParam& param : params) {
         if (param.group() != vCardParam::GroupCharset)
             continue;
+        if (!isCharset(param))
+            return nullptr;
         // Upper case, as the writer writes it, so that a name reads the same again.
         QTextCodec* codec = QTextCodec::codecForName(param.value().toUpper().toUtf8());
         return codec && codec->mibEnum() != 106 ? codec : nullptr;
@@ -113,7 +123,7 @@ QString valueText(const QByteArray& bytes, vCardParamList& params)
     for (int i = params.size() - 1; i >= 0; --i) {
         const vCardParam& param = params.at(i);
         if ((quotedPrintable && vCardText::sameUpper(param.value(), "QUOTED-PRINTABLE"))
-            || (codec && param.group() == vCardParam::GroupCharset))
+            || (codec && isCharset(param)))
             params.removeAt(i);
     }
     return vCardText::plainValue(text);

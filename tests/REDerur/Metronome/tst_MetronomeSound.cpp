@@ -2,11 +2,12 @@
 
 #include "REDerur/Metronome/MetronomeSchedule.h"
 #include "REDerur/Metronome/MetronomeSound.h"
+#include "SoundServer.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QThread>
-
 
 using REDerur::MetronomeSound;
 
@@ -32,6 +33,53 @@ QByteArray wav(const QVector<qint16>& samples, int rate = kRate, int channels = 
     bytes.append("data");
     put32(quint32(data.size()));
     return bytes + data;
+}
+
+// The stream as the sound server takes it: every sample it read, in order.
+class RecordedSound : public MetronomeSound
+{
+public:
+    using MetronomeSound::MetronomeSound;
+
+    QVector<qint16> samples() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_samples;
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 size = MetronomeSound::readData(data, maxSize);
+        QMutexLocker lock(&m_mutex);
+        const qint16* samples = reinterpret_cast<const qint16*>(data);
+        for (qint64 i = 0; i < size / 2; ++i)
+            m_samples.append(samples[i]);
+        return size;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QVector<qint16> m_samples;
+};
+
+// Where a whole tick of that level and length starts in the samples.
+QVector<int> tickStarts(const QVector<qint16>& samples, qint16 level, int length)
+{
+    QVector<int> starts;
+    for (int i = 0; i < samples.size();) {
+        if (samples.at(i) == 0) {
+            ++i;
+            continue;
+        }
+        const int start = i;
+        bool tick = true;
+        for (; i < samples.size() && samples.at(i) != 0; ++i)
+            tick = tick && samples.at(i) == level;
+        if (tick && i - start == length && i < samples.size())
+            starts << start;
+    }
+    return starts;
 }
 
 } // namespace
@@ -85,25 +133,48 @@ private slots:
     }
 
     // The stream pulls its beats in its own thread: a GUI thread that sleeps
-    // through them loses none.
+    // through them loses none. Each beat due while it sleeps is in what the
+    // stream has read by its end, not only foretold by the schedule.
     void mixesWhileTheGuiThreadIsHeld()
     {
+        constexpr int kTickLength = 400;
+        constexpr qint64 kInterval = 150 * 1000000LL;
         REDerur::MetronomeSchedule schedule;
-        schedule.setSamples(REDerur::MetronomeSchedule::Tick, QVector<qint16>(400, 8000));
-        MetronomeSound sound(&schedule);
-        if (!sound.start())
+        schedule.setSamples(REDerur::MetronomeSchedule::Tick, QVector<qint16>(kTickLength, 8000));
+        RecordedSound sound(&schedule);
+        if (!sound.start()) {
+            if (ArpelioSound::soundServerRequired())
+                QFAIL(qPrintable(QStringLiteral("no audio output: ") + ArpelioSound::soundServerProblem()));
             QSKIP("no audio output");
+        }
         QVERIFY(sound.isActive());
         QVERIFY(sound.thread() != thread());
-        schedule.setGrid(MetronomeSound::now(), 150 * 1000000LL);
+        // The stream flows (the sound server has taken more than it holds
+        // at first); the beats start well beyond what it has mixed.
+        QTRY_VERIFY_WITH_TIMEOUT(sound.samples().size() > REDerur::MetronomeSchedule::kRate / 2, 5000);
         schedule.setPattern(1, 0, 0, true);
+        const qint64 start = MetronomeSound::now() + 500 * 1000000LL;
+        schedule.setGrid(start, kInterval);
         // No event of this thread runs while it sleeps.
-        QThread::msleep(900);
-        for (int beat = 1; beat <= 3; ++beat) {
+        QThread::msleep(1400);
+        const qint64 end = MetronomeSound::now();
+        const QVector<qint16> read = sound.samples();
+
+        // Due with the whole tick heard, even a beat that came late (by up to 50 ms).
+        const qint64 tickNs = kTickLength * 1000000000LL / REDerur::MetronomeSchedule::kRate;
+        const qint64 due = (end - start - 50 * 1000000LL - tickNs) / kInterval;
+        QVERIFY(due >= 5);
+        for (qint64 beat = 1; beat <= due; ++beat) {
             const REDerur::MetronomeSchedule::Placement placed = schedule.placement(beat);
             QCOMPARE(placed.sound, REDerur::MetronomeSchedule::Tick);
             QVERIFY(placed.heardAt > 0);
         }
+        // At the media player's level of 50.
+        const QVector<int> ticks = tickStarts(read, 4000, kTickLength);
+        QVERIFY2(ticks.size() >= due, qPrintable(QStringLiteral("%1 of %2 beats in the %3 samples read")
+                                                     .arg(ticks.size())
+                                                     .arg(due)
+                                                     .arg(read.size())));
         sound.stop();
         QVERIFY(!sound.isActive());
         QCOMPARE(sound.thread(), thread());
