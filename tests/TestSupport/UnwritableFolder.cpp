@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QTest>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -25,6 +26,10 @@ UnwritableFolder::UnwritableFolder(const QString& path)
     m_active = !probe.open(QIODevice::WriteOnly);
     if (!m_active)
         probe.remove();
+    // CI runs as root: there a test that cannot make its folder fails instead
+    // of passing by skipping.
+    if (!m_active && qEnvironmentVariable("CI") == QLatin1String("true"))
+        QTest::qFail("No way to make a folder unwritable here (CI=true: the test must run)", __FILE__, __LINE__);
 }
 
 UnwritableFolder::~UnwritableFolder()

@@ -7,7 +7,8 @@ namespace ArpelioTest {
 // Makes a folder refuse new files, as a read-only or full disk does, for as
 // long as the object lives; the files in it stay readable and writable in
 // place. Root ignores permissions, so the folder is also marked immutable
-// where the file system allows it. isActive() tells whether it worked.
+// where the file system allows it. isActive() tells whether it worked; under
+// CI=true a folder that stays writable fails the running test.
 class UnwritableFolder
 {
 public:
