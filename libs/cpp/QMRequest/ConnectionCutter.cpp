@@ -86,15 +86,10 @@ int ConnectionCutter::cut(const QUrl& url) const
     forEachSocket([&](int fd, quint64 inode) {
         if (m_known.contains(inode) || !goesTo(fd, quint16(port), address))
             return;
-        int pair[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
-            return;
-        close(pair[1]);
         // Checked again at the last moment: the descriptor may have been
         // closed and reused in the meantime.
-        if (socketInode(fd) == inode && dup2(pair[0], fd) == fd)
+        if (socketInode(fd) == inode && shutdown(fd, SHUT_RDWR) == 0)
             ++count;
-        close(pair[0]);
     });
     return count;
 }

@@ -9,9 +9,9 @@ namespace QMRequest {
 // URL's port since a given moment. Qt reads an unproxied HTTP connection in
 // its network thread until the socket runs dry: a server that never ends a
 // line and never pauses keeps that thread in one read loop, where neither an
-// abort nor the end of the access manager reaches it. Put in place of such a
-// connection, a socket already closed at the far end ends the loop as a
-// connection closed by the server would, and the TCP connection is closed.
+// abort nor the end of the access manager reaches it. Shutting such a socket
+// down ends the loop as a connection closed by the server would, and Qt then
+// closes the connection itself.
 // Linux only (it reads /proc/self/fd); elsewhere it finds nothing.
 class ConnectionCutter
 {
