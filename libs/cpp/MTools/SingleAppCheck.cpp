@@ -8,7 +8,6 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <algorithm>
 #include <memory>
 
 #include <cerrno>
@@ -219,7 +218,9 @@ void SingleAppCheck::slotReceiveMessage()
             if ((error == EMFILE || error == ENFILE) && closeOldestIdleConnection())
                 continue;
             // The connections wait in the queue meanwhile; the server stays.
-            qDebug() << "Single instance: cannot accept a connection now -" << errorText(error);
+            // Nothing is logged for want of descriptors: logging may need one.
+            if (error != EMFILE && error != ENFILE)
+                qDebug() << "Single instance: cannot accept a connection now -" << errorText(error);
             m_pNotifier->setEnabled(false);
             m_pRetry->start();
             return;
@@ -242,27 +243,33 @@ void SingleAppCheck::slotReceiveMessage()
 void SingleAppCheck::dropConnection(QLocalSocket* socket)
 {
     m_idle.removeOne(socket);
-    if (auto* deadline = socket->findChild<QTimer*>(QStringLiteral("deadline"), Qt::FindDirectChildrenOnly))
-        deadline->stop();
-    socket->disconnect();
+    QObject::disconnect(socket, nullptr, nullptr, nullptr);
     socket->abort();
     socket->deleteLater();
 }
 
-// Out of descriptors: a connection that has not said a word, and has no
-// word on its way, gives way to the newer ones, the oldest first.
+// Out of descriptors: connections that have not said a word, and have no
+// word on their way, give way to the newer ones, the oldest first. Two go at
+// once, both closed before anything else runs: what runs next may itself need
+// a descriptor or two (the sanitizers' checks open a pipe).
 bool SingleAppCheck::closeOldestIdleConnection()
 {
-    const auto idle = std::find_if(m_idle.cbegin(), m_idle.cend(), [](QLocalSocket* socket) {
+    QList<QLocalSocket*> closing;
+    for (QLocalSocket* socket : qAsConst(m_idle)) {
         int waiting = 0;
-        return socket->bytesAvailable() == 0
-            && !(::ioctl(int(socket->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0);
-    });
-    if (idle == m_idle.cend())
-        return false;
-    qDebug() << "Single instance: an idle connection closed to make room";
-    dropConnection(*idle);
-    return true;
+        if (socket->bytesAvailable() == 0
+            && !(::ioctl(int(socket->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0))
+            closing.append(socket);
+        if (closing.size() == 2)
+            break;
+    }
+    for (QLocalSocket* socket : qAsConst(closing)) {
+        QObject::disconnect(socket, nullptr, nullptr, nullptr);
+        socket->abort();
+    }
+    for (QLocalSocket* socket : qAsConst(closing))
+        dropConnection(socket);
+    return !closing.isEmpty();
 }
 
 // Reads as the data comes, never waiting on the sender: the sender's
@@ -272,7 +279,6 @@ void SingleAppCheck::readMessage(QLocalSocket* socket)
     m_idle.append(socket);
     auto data = std::make_shared<QByteArray>();
     auto* deadline = new QTimer(socket);
-    deadline->setObjectName(QStringLiteral("deadline"));
     deadline->setSingleShot(true);
     auto onData = [this, socket, data]() {
         m_idle.removeOne(socket);
@@ -296,6 +302,9 @@ void SingleAppCheck::readMessage(QLocalSocket* socket)
             emit messageAvailable(message);
     };
     connect(deadline, &QTimer::timeout, socket, [this, socket]() {
+        // Dropped already, and going with its timer.
+        if (socket->state() == QLocalSocket::UnconnectedState)
+            return;
         qDebug() << "Message dropped: sender did not finish";
         dropConnection(socket);
     });
