@@ -1,3 +1,4 @@
+#include "PeakMemory.h"
 #include "TestMain.h"
 
 #include "QMWidgets/IconView.h"
@@ -5,6 +6,7 @@
 
 #include <QAction>
 #include <QDataStream>
+#include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -16,7 +18,9 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <zlib.h>
 
+using ArpelioTest::PeakMemory;
 using QMWidgets::IconView;
 using QMWidgets::ListWidgetItem;
 
@@ -33,6 +37,53 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    const char bytes[] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
+    return QByteArray(bytes, 4);
+}
+
+// A PNG of blank RGBA rows, compressed row by row: a few hundred kilobytes
+// that announce and hold a picture of any size, without the test ever
+// holding it decoded.
+bool writeBlankPng(const QString& path, int width, int height, int bitsPerChannel)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    auto chunk = [&file](const char* type, const QByteArray& data) {
+        const QByteArray typed = QByteArray(type, 4) + data;
+        const uLong crc = ::crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()));
+        const QByteArray bytes = bigEndian(quint32(data.size())) + typed + bigEndian(quint32(crc));
+        return file.write(bytes) == bytes.size();
+    };
+    const QByteArray header = bigEndian(quint32(width)) + bigEndian(quint32(height))
+        + QByteArray(1, char(bitsPerChannel)) + QByteArray("\x06\x00\x00\x00", 4); // RGBA, not interlaced
+
+    z_stream stream {};
+    if (::deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK)
+        return false;
+    // Each row: filter type 0, then zeros.
+    QByteArray row(1 + qint64(width) * 4 * bitsPerChannel / 8, '\0');
+    QByteArray compressed;
+    char out[1 << 16];
+    for (int y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        stream.next_in = reinterpret_cast<Bytef*>(row.data());
+        stream.avail_in = last ? 0 : uInt(row.size());
+        int result;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out);
+            stream.avail_out = sizeof out;
+            result = ::deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            compressed.append(out, int(sizeof out - stream.avail_out));
+        } while (stream.avail_out == 0 || (last && result != Z_STREAM_END));
+    }
+    ::deflateEnd(&stream);
+    return file.write("\x89PNG\r\n\x1a\n", 8) == 8 && chunk("IHDR", header) && chunk("IDAT", compressed)
+        && chunk("IEND", QByteArray());
 }
 
 ListWidgetItem* itemAt(IconView& view, int row)
@@ -54,6 +105,8 @@ private slots:
     void refreshAndRefill();
     void newFillTakesOver();
     void oversizedPictureSkipped();
+    void largePicturesBounded_data();
+    void largePicturesBounded();
     void pipesAreNotRead_data();
     void pipesAreNotRead();
     void clicksReportPaths();
@@ -228,6 +281,52 @@ void TestIconView::oversizedPictureSkipped()
     view.addItems(dir.path());
     QCOMPARE(view.count(), 1);
     QCOMPARE(itemAt(view, 0)->data(Qt::UserRole + 1).toPoint(), QPoint(0, 0));
+}
+
+void TestIconView::largePicturesBounded_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("bitsPerChannel");
+    QTest::addColumn<bool>("shown");
+    // 135 MiB decoded at 8 bytes a pixel: refused from its header.
+    QTest::newRow("16 bits a channel, past the bound") << 4200 << 16 << false;
+    // 61 MiB decoded, but only a thumbnail's worth is decoded.
+    QTest::newRow("8 bits a channel, read at the shown size") << 4000 << 8 << true;
+}
+
+// What a picture costs is bounded by its bytes decoded, not its pixels, and a
+// thumbnail costs a thumbnail's memory.
+void TestIconView::largePicturesBounded()
+{
+    QFETCH(int, side);
+    QFETCH(int, bitsPerChannel);
+    QFETCH(bool, shown);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.png"));
+    QVERIFY(writeBlankPng(path, side, side, bitsPerChannel));
+    QVERIFY(QFileInfo(path).size() < 1024 * 1024);
+    QImageReader check(path);
+    QCOMPARE(check.size(), QSize(side, side));
+
+    IconView view;
+    if (!shown)
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("IconView: too large to show: \"%1\"").arg(path)));
+    if (!PeakMemory::reset()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("The system does not let the peak memory be reset");
+        QSKIP("The system does not let the peak memory be reset");
+    }
+    const qint64 before = PeakMemory::currentBytes();
+    view.addItems(dir.path());
+    const qint64 growth = PeakMemory::peakBytes() - before;
+    QVERIFY2(growth < qint64(32) << 20, qPrintable(QStringLiteral("peak grew by %1 MiB").arg(growth >> 20)));
+    QCOMPARE(view.count(), shown ? 1 : 0);
+    if (shown) {
+        const QImage thumbnail = itemAt(view, 0)->data(Qt::UserRole).value<QPixmap>().toImage();
+        QCOMPARE(thumbnail.size(), QSize(80, 80));
+        // Blank and clear, drawn on the dark grey ground.
+        QCOMPARE(thumbnail.pixelColor(40, 40), QColor(Qt::darkGray));
+    }
 }
 
 void TestIconView::clicksReportPaths()

@@ -1,19 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
-#include <QSharedMemory>
 #include <QString>
 
-class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
+class QTimer;
 
 namespace MTools {
 
 // Tells a program whether another instance of it runs for the same user, and
-// lets a later instance pass the first one a text. The first instance owns a
-// one-byte shared-memory segment and a local server, both named by the key
-// and the user; the server's socket lies in the user's runtime folder, open to
-// the user alone, and takes messages only from processes of the same user.
+// lets a later instance pass the first one a text. The first instance holds a
+// lock on a file and listens on a local socket, both named by the key and kept
+// in the user's private runtime folder (owned by the user, writable by nobody
+// else), and takes messages only from processes of the same user.
 class SingleAppCheck : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
 
     bool isRunning() const;
     // Only a later instance sends; true when the first instance got the text.
+    // An empty text is never delivered.
     bool sendMessage(const QString& message);
 
     // The local server's full socket path for the key.
@@ -41,12 +43,22 @@ private slots:
     void slotReceiveMessage();
 
 private:
+    bool listen(const QString& name);
     void readMessage(QLocalSocket* socket);
+    void dropConnection(QLocalSocket* socket);
+    bool closeOldestIdleConnection();
 
     bool m_bRunning;
     QString m_key;
-    QSharedMemory m_sharedMemory;
-    QLocalServer* m_pServer;
+    // The lock held by the first instance, and its listening socket.
+    int m_lockFd = -1;
+    int m_listenFd = -1;
+    QString m_socketPath;
+    QSocketNotifier* m_pNotifier = nullptr;
+    // Accepting again after the process ran out of descriptors.
+    QTimer* m_pRetry = nullptr;
+    // Connections that have sent nothing yet, oldest first.
+    QList<QLocalSocket*> m_idle;
 };
 
 } // namespace MTools

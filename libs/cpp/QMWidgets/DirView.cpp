@@ -1,5 +1,6 @@
 #include "DirView.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QResizeEvent>
@@ -41,10 +42,15 @@ void DirView::slotTreeViewClicked(const QModelIndex& index)
 {
     if (index.row() == -1 || index.column() != 0)
         return;
-    const QString path = model->filePath(index);
-    if (QFileInfo(path).isDir())
+    // The entry's own path: the model's path of a link is its target's, and
+    // a link "zero" would hand on "/dev/zero".
+    const QString path = QDir::cleanPath(model->fileInfo(index).absoluteFilePath());
+    // What the name leads to now decides; pipes, devices, sockets and
+    // dangling links are nothing to show.
+    const QFileInfo target(path);
+    if (target.isDir())
         emit showContent(path);
-    else
+    else if (target.isFile())
         emit showItem(path);
 }
 

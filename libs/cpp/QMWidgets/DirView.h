@@ -9,7 +9,9 @@ class QTreeView;
 namespace QMWidgets {
 
 // A one-column tree of the file system: a click on a folder announces it as
-// content to show, a click on a file announces the file.
+// content to show, a click on a regular file announces the file, both under
+// the entry's own path (a link's, not its target's). Other entries (pipes,
+// devices, sockets, dangling links) announce nothing.
 class DirView : public QFrame
 {
     Q_OBJECT

@@ -27,8 +27,18 @@ namespace QMWidgets {
 
 namespace {
 
-// Pictures larger than this are not decoded for a thumbnail.
-constexpr qint64 kMaxPicturePixels = qint64(64) * 1024 * 1024;
+constexpr int kThumbnailSize = 80;
+// Pictures that would take more memory than this once decoded are not
+// decoded for a thumbnail. A file of a few kilobytes can announce gigabytes.
+constexpr qint64 kMaxDecodedBytes = qint64(128) * 1024 * 1024;
+
+// The memory the reader's picture takes decoded, at its reported depth, and
+// at no less than the 32 bits a pixel that scaling works in.
+qint64 decodedBytes(const QSize& size, QImage::Format format)
+{
+    const int bits = format == QImage::Format_Invalid ? 32 : qMax(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    return qint64(size.width()) * size.height() * (bits / 8);
+}
 
 // Opens a regular file only: a pipe or device named like a picture would keep
 // the reader waiting for good. Tested on what was opened, not on the name,
@@ -107,15 +117,23 @@ void IconView::addItems(const QString& folder)
         if (!openRegularFile(file, path))
             continue;
         QImageReader reader(&file, entry.suffix().toLatin1());
+        // Bounded before decoding, by what the header says; a picture that
+        // cannot be sized without decoding it cannot be bounded.
         const QSize size = reader.size();
-        if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels) {
+        if (!size.isValid())
+            continue;
+        if (decodedBytes(size, reader.imageFormat()) > kMaxDecodedBytes) {
             qDebug() << "IconView: too large to show:" << path;
             continue;
         }
+        // Decoded at the size shown, where the format can do that.
+        if (size.width() > kThumbnailSize || size.height() > kThumbnailSize)
+            reader.setScaledSize(
+                size.scaled(kThumbnailSize, kThumbnailSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
         const QImage image = reader.read();
         if (image.isNull())
             continue;
-        addItem(QMViewer::Thumbnail(80, 80, QPixmap::fromImage(image)), QPoint(0, n), path);
+        addItem(QMViewer::Thumbnail(kThumbnailSize, kThumbnailSize, QPixmap::fromImage(image)), QPoint(0, n), path);
         ++n;
     }
 }
