@@ -292,6 +292,8 @@ void TestIconView::largePicturesBounded_data()
     QTest::newRow("16 bits a channel, past the bound") << 4200 << 16 << false;
     // 61 MiB decoded, but only a thumbnail's worth is decoded.
     QTest::newRow("8 bits a channel, read at the shown size") << 4000 << 8 << true;
+    // 137 MiB if it were decoded whole: a photograph this size still shows.
+    QTest::newRow("8 bits a channel, past the bound whole") << 6000 << 8 << true;
 }
 
 // What a picture costs is bounded by its bytes decoded, not its pixels, and a

@@ -122,14 +122,21 @@ void IconView::addItems(const QString& folder)
         const QSize size = reader.size();
         if (!size.isValid())
             continue;
-        if (decodedBytes(size, reader.imageFormat()) > kMaxDecodedBytes) {
+        // Decoded at the size shown, where the format can do that: JPEG and
+        // 8-bit PNG scale as they decode, a 16-bit PNG decodes whole first.
+        const QImage::Format format = reader.imageFormat();
+        const bool large = size.width() > kThumbnailSize || size.height() > kThumbnailSize;
+        const QSize shown = large ? size.scaled(kThumbnailSize, kThumbnailSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
+                                  : size;
+        const QByteArray kind = reader.format();
+        const bool scalesAsItDecodes = reader.supportsOption(QImageIOHandler::ScaledSize)
+            && (kind == "jpeg" || (kind == "png" && decodedBytes(QSize(1, 1), format) <= 4));
+        if (decodedBytes(scalesAsItDecodes ? shown : size, format) > kMaxDecodedBytes) {
             qDebug() << "IconView: too large to show:" << path;
             continue;
         }
-        // Decoded at the size shown, where the format can do that.
-        if (size.width() > kThumbnailSize || size.height() > kThumbnailSize)
-            reader.setScaledSize(
-                size.scaled(kThumbnailSize, kThumbnailSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+        if (large)
+            reader.setScaledSize(shown);
         const QImage image = reader.read();
         if (image.isNull())
             continue;
