@@ -45,16 +45,6 @@ void ignoreBrokenPipe()
     Q_UNUSED(ignored)
 }
 
-// The name the temporary file is renamed to: a symbolic link stays and its
-// target is replaced.
-QString finalName(const QString& path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
-}
-
 // A device, pipe or socket, written through the descriptor opened on it.
 bool writeInPlace(int handle, const FileWriter::Fill& fill, QString* error)
 {
@@ -79,7 +69,7 @@ bool writeInPlace(int handle, const FileWriter::Fill& fill, QString* error)
 // beside it, renamed over it once synced; the old one is never opened.
 bool replace(const QString& path, const FileWriter::Fill& fill, QString* error)
 {
-    const QString target = finalName(path);
+    const QString target = FileWriter::replacedFile(path);
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, file.errorString());
@@ -154,12 +144,12 @@ bool FileWriter::writeTo(QIODevice* device, const Fill& fill, QString* error)
     return true;
 }
 
-bool FileWriter::isSpecialFile(const QString& path)
+QString FileWriter::replacedFile(const QString& path)
 {
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return false;
-    return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.absoluteFilePath();
 }
 
 } // namespace MTools

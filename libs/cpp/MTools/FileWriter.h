@@ -31,9 +31,9 @@ public:
     // bytes a file device still buffers are written out and synced.
     static bool writeTo(QIODevice* device, const Fill& fill, QString* error = nullptr);
 
-    // Whether path names an existing device, pipe or socket, written in place.
-    // Only a look: write() decides on the file it opened.
-    static bool isSpecialFile(const QString& path);
+    // The file a write to path replaces: a symbolic link stays and what it
+    // finally names is replaced, as QSaveFile does.
+    static QString replacedFile(const QString& path);
 };
 
 } // namespace MTools

@@ -364,15 +364,6 @@ bool sameMaps(const QSettings::SettingsMap& found, const QSettings::SettingsMap&
     return true;
 }
 
-// What a file name finally names, through links; QSaveFile writes there too.
-QString finalPath(const QString& path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.absoluteFilePath();
-}
-
 QString scratchPattern(const QString& finalName)
 {
     return QLatin1Char('.') + QFileInfo(finalName).fileName() + QStringLiteral("-XXXXXX");
@@ -437,7 +428,7 @@ bool SettingsFile::prepare(const QString& path, QString* reason)
         return false;
     }
 
-    const QString target = finalPath(path);
+    const QString target = MTools::FileWriter::replacedFile(path);
     const QString folder = QFileInfo(target).absolutePath();
     QString pattern = scratchPattern(target);
     pattern.replace(QStringLiteral("XXXXXX"), QStringLiteral("??????"));
@@ -531,7 +522,7 @@ bool SettingsFile::write(QIODevice& device, const QSettings::SettingsMap& map)
     // The framework's writer makes the text, in a folder of its own beside the
     // file, where any failure costs nothing; the folder goes before the text is
     // written on, so that the two never take room together.
-    const QString target = finalPath(file->fileName());
+    const QString target = MTools::FileWriter::replacedFile(file->fileName());
     // A file grown past the bound since it was read was never read whole: it stays.
     if (QFileInfo(target).size() > kMaxFileSize)
         return false;
