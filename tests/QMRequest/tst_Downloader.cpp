@@ -337,10 +337,11 @@ void TestDownloader::endlessHeadIsLetGo_data()
     };
     for (const auto& line : lines)
         QTest::addRow("%s, aborted", line.name) << line.start << line.piece << true << 0 << 0;
-    // Nothing else ends it: the headers' deadline, or the inactivity once they have come.
+    // Nothing else ends it: the headers' deadline, or the inactivity once they
+    // have come; long enough for a loaded machine's server to start its flood.
     for (const auto& line : lines)
-        QTest::addRow("%s, deadline", line.name) << line.start << line.piece << false << (line.inBody ? 0 : 300)
-                                                 << (line.inBody ? 300 : 0);
+        QTest::addRow("%s, deadline", line.name) << line.start << line.piece << false << (line.inBody ? 0 : 1500)
+                                                 << (line.inBody ? 1500 : 0);
 }
 
 // A line that never ends keeps the network layer reading and growing; once

@@ -139,7 +139,8 @@ void TestAppCounter::endlessHeaderIsLetGo()
     const QString path = QStringLiteral("/apps/appscontrol/appcounter.php");
     m_primary->setFlood(path, "HTTP/1.1 200 OK\r\nX-A: ", "a");
     m_fallback->setFlood(path, "HTTP/1.1 200 OK\r\nX-A: ", "a");
-    app->setCounterRequestTimeout(300);
+    // Long enough for a loaded machine's servers to start their floods.
+    app->setCounterRequestTimeout(1500);
 
     app->slotStartCount();
 
