@@ -3,10 +3,12 @@
 #include "TestMain.h"
 
 #include "MTools/FileWriter.h"
+#include "QMWidgets/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -14,6 +16,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -54,24 +58,55 @@ struct ChildRun
     bool finished = false;
     int exitCode = -1;
     QString good;
+    QString exit;
     bool notice = false;
     QString noticeText;
     QByteArray output;
 };
 
-// This test program started again on the settings folder configHome, running
-// childReport(): it reports the setting "Good", whether a notice was shown,
-// and sets "Exit" to set, if given, just before it ends.
-ChildRun runChild(const QString& configHome, const QByteArray& set = QByteArray())
+struct ChildSetup
 {
-    QProcess child;
+    // "Exit" is set to this just before the child ends, if given.
+    QByteArray set;
+    // The system's configuration folders, if given.
+    QString configDirs;
+    // The child runs where /proc shows nothing.
+    bool withoutProc = false;
+};
+
+// Starts its program in a mount namespace of its own with an empty /proc;
+// the child ends with 77 where that cannot be made.
+class ProcHidingProcess : public QProcess
+{
+public:
+    bool hideProc = false;
+
+protected:
+    void setupChildProcess() override
+    {
+        if (hideProc
+            && (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("tmpfs", "/proc", "tmpfs", 0, "size=4k") != 0))
+            ::_exit(77);
+    }
+};
+
+// This test program started again on the settings folder configHome, running
+// childReport(): it reports the settings "Good" and "Exit" and whether a
+// notice was shown.
+ChildRun runChild(const QString& configHome, const ChildSetup& setup = ChildSetup())
+{
+    ProcHidingProcess child;
+    child.hideProc = setup.withoutProc;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ARPELIO_TEST_CONFIG_HOME"), configHome);
     environment.insert(QStringLiteral("ARPELIO_TEST_CHILD"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("ARPELIO_TEST_SET"), QString::fromLatin1(set));
+    environment.insert(QStringLiteral("ARPELIO_TEST_SET"), QString::fromLatin1(setup.set));
+    if (!setup.configDirs.isEmpty())
+        environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), setup.configDirs);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("childReport") });
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
     ChildRun run;
     // A start that hangs is the fault looked for; this is its limit, not a pace.
     run.finished = child.waitForFinished(60000);
@@ -85,6 +120,8 @@ ChildRun runChild(const QString& configHome, const QByteArray& set = QByteArray(
     for (const QByteArray& line : lines) {
         if (line.startsWith("REPORT Good="))
             run.good = QString::fromUtf8(line.mid(12));
+        else if (line.startsWith("REPORT Exit="))
+            run.exit = QString::fromUtf8(line.mid(12));
         else if (line.startsWith("REPORT Notice="))
             run.noticeText = QString::fromUtf8(line.mid(14));
         else if (line == "REPORT Noticed")
@@ -120,8 +157,8 @@ private slots:
     void startsOnAnySettingsPath_data();
     void startsOnAnySettingsPath();
     void exitWriteOnFullDisk();
-    // The side of a child started by the two tests above.
-    void childReport();
+    void oddFilesStillSave_data();
+    void oddFilesStillSave();
     void activationSignals();
     void directories();
 };
@@ -462,10 +499,14 @@ void TestApp::startsOnAnySettingsPath_data()
     QTest::newRow("socket") << "socket" << "" << true;
     QTest::newRow("device through a link") << "device link" << "" << true;
     QTest::newRow("pipe as the organisation's file") << "organisation pipe" << "mine" << false;
+    QTest::newRow("pipe in a system folder") << "system pipe" << "mine" << false;
+    QTest::newRow("file in a system folder") << "system file" << "system" << false;
     QTest::newRow("cut file beside a kept copy") << "cut" << "old" << false;
     QTest::newRow("kept copy alone") << "kept alone" << "old" << false;
     QTest::newRow("whole file beside a kept copy") << "whole" << "new" << false;
     QTest::newRow("damaged value") << "damaged" << "1" << false;
+    // Nothing could be read, so nothing may be written over.
+    QTest::newRow("file that cannot be read") << "unreadable" << "" << false;
 }
 
 void TestApp::startsOnAnySettingsPath()
@@ -482,6 +523,7 @@ void TestApp::startsOnAnySettingsPath()
     std::unique_ptr<ArpelioTest::SmallDisk> disk;
     const bool throughLink = kind.endsWith(QLatin1String("link"));
     QString special = throughLink ? config.filePath(QStringLiteral("node")) : path;
+    ChildSetup setup;
     if (kind.startsWith(QLatin1String("pipe"))) {
         QVERIFY(::mkfifo(QFile::encodeName(special).constData(), 0600) == 0);
     } else if (kind == QLatin1String("socket")) {
@@ -505,6 +547,18 @@ void TestApp::startsOnAnySettingsPath()
         special = config.filePath(QStringLiteral("Tessaro.conf"));
         QVERIFY(::mkfifo(QFile::encodeName(special).constData(), 0600) == 0);
         QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=mine\n"));
+    } else if (kind.startsWith(QLatin1String("system"))) {
+        // The second of the system's folders the framework reads fallbacks from.
+        const QString system = config.filePath(QStringLiteral("system2/Tessaro"));
+        QVERIFY(QDir().mkpath(system));
+        setup.configDirs = config.filePath(QStringLiteral("system1")) + QLatin1Char(':') + config.filePath(QStringLiteral("system2"));
+        special = system + QStringLiteral("/ArpelioLite.conf");
+        if (kind == QLatin1String("system pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(special).constData(), 0600) == 0);
+            QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=mine\n"));
+        } else {
+            QVERIFY(MTools::FileWriter::write(special, "[ArpelioLite]\nGood=system\n"));
+        }
     } else if (kind == QLatin1String("cut")) {
         QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=ne"));
         QVERIFY(MTools::FileWriter::write(kept, keptBytes));
@@ -513,6 +567,11 @@ void TestApp::startsOnAnySettingsPath()
     } else if (kind == QLatin1String("whole")) {
         QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=new\n"));
         QVERIFY(MTools::FileWriter::write(kept, keptBytes));
+    } else if (kind == QLatin1String("unreadable")) {
+        // The settings are read through /proc: the child runs where it shows nothing.
+        QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=old\nItem=1\n"));
+        setup.withoutProc = true;
+        setup.set = "new";
     } else if (kind == QLatin1String("damaged")) {
         QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=1\nLanguage=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n"
                                                 "Width=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n"));
@@ -521,12 +580,17 @@ void TestApp::startsOnAnySettingsPath()
         QVERIFY(::symlink(QFile::encodeName(special).constData(), QFile::encodeName(path).constData()) == 0);
     // What is no regular file must stay as it is.
     const bool ownFileRegular = !notice;
-    const bool node = notice || kind == QLatin1String("organisation pipe");
+    const bool node = notice || kind == QLatin1String("organisation pipe") || kind == QLatin1String("system pipe");
     struct stat before = {};
     QVERIFY(!node || ::stat(QFile::encodeName(special).constData(), &before) == 0);
     const QByteArray bytesBefore = ownFileRegular ? fileBytes(path) : QByteArray();
 
-    const ChildRun run = runChild(config.path());
+    const ChildRun run = runChild(config.path(), setup);
+    if (run.exitCode == 77 && setup.withoutProc) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("no mount namespace for the child (CI=true: the test must run)");
+        QSKIP("no mount namespace for the child");
+    }
     QVERIFY2(run.finished, "the start hangs");
     QVERIFY2(run.exitCode == 0, run.output.constData());
     QCOMPARE(run.good, good);
@@ -570,7 +634,7 @@ void TestApp::exitWriteOnFullDisk()
         disk.release();
         replaceFile(path, old);
         QVERIFY(disk.setFree(free));
-        const ChildRun run = runChild(config.path(), value);
+        const ChildRun run = runChild(config.path(), { value });
         QVERIFY2(run.finished && run.exitCode == 0, run.output.constData());
         QCOMPARE(run.good, QStringLiteral("old"));
         const QByteArray now = fileBytes(path);
@@ -592,10 +656,80 @@ void TestApp::exitWriteOnFullDisk()
     QVERIFY(wroteNew);
 }
 
-void TestApp::childReport()
+void TestApp::oddFilesStillSave_data()
 {
-    if (!qEnvironmentVariableIsSet("ARPELIO_TEST_CHILD"))
-        return;
+    // A line the framework reads under a key with an empty part, which no
+    // call asks for: it goes on under the key made normal.
+    QTest::addColumn<QByteArray>("odd");
+    QTest::addColumn<QString>("keptKey");
+    QTest::addColumn<QVariant>("programValue");
+    QTest::newRow("empty key") << QByteArray("=kept") << "ArpelioLite" << QVariant();
+    QTest::newRow("doubled slash") << QByteArray("a//b=kept") << "ArpelioLite/a/b" << QVariant();
+    QTest::newRow("slash at the end") << QByteArray("a/=kept") << "ArpelioLite/a" << QVariant();
+    QTest::newRow("empty section") << QByteArray("[]\nX=kept") << "X" << QVariant();
+    QTest::newRow("backslash and blank") << QByteArray("Key\\ =kept") << "ArpelioLite/Key" << QVariant();
+    QByteArray noise(200 * 1024, '\0');
+    QRandomGenerator random(44);
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
+    QTest::newRow("random bytes") << noise << QString() << QVariant();
+    // A type the file keeps in binary form.
+    QTest::newRow("float set by the program") << QByteArray() << QString() << QVariant(1.5f);
+}
+
+void TestApp::oddFilesStillSave()
+{
+    QFETCH(QByteArray, odd);
+    QFETCH(QString, keptKey);
+    QFETCH(QVariant, programValue);
+    const QByteArray usual("[ArpelioLite]\nBefore=1\nWidth=620\n");
+    const QByteArray file = usual + odd + '\n';
+
+    // The running program: the deferred write and the checked one both save.
+    App* app = App::instance();
+    const QString path = app->settings()->fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(app->syncSettings());
+    const QByteArray before = fileBytes(path);
+    replaceFile(path, file);
+    app->settings()->sync();
+    QCOMPARE(app->value(QStringLiteral("Before")).toInt(), 1);
+    if (programValue.isValid())
+        app->setValue(QStringLiteral("Program"), programValue);
+    app->setValue(QStringLiteral("Deferred"), 2);
+    QCoreApplication::processEvents();
+    QSettings::SettingsMap written;
+    QVERIFY(QMWidgets::SettingsFile::parse(fileBytes(path), &written));
+    QCOMPARE(written.value(QStringLiteral("ArpelioLite/Deferred")).toInt(), 2);
+    app->setValue(QStringLiteral("Checked"), 3);
+    QVERIFY(app->syncSettings());
+    // What the next start reads.
+    QVERIFY(QMWidgets::SettingsFile::parse(fileBytes(path), &written));
+    QCOMPARE(written.value(QStringLiteral("ArpelioLite/Before")).toInt(), 1);
+    QCOMPARE(written.value(QStringLiteral("ArpelioLite/Width")).toInt(), 620);
+    QCOMPARE(written.value(QStringLiteral("ArpelioLite/Checked")).toInt(), 3);
+    if (!keptKey.isEmpty())
+        QCOMPARE(written.value(keptKey).toString(), QStringLiteral("kept"));
+    if (programValue.isValid())
+        QCOMPARE(written.value(QStringLiteral("ArpelioLite/Program")), programValue);
+    replaceFile(path, before);
+    app->settings()->sync();
+
+    // The program started on such a file saves at its end; the next start reads it.
+    QTemporaryDir config;
+    QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("Tessaro"))));
+    QVERIFY(MTools::FileWriter::write(config.filePath(QStringLiteral("Tessaro/ArpelioLite.conf")), file));
+    const ChildRun first = runChild(config.path(), { "saved" });
+    QVERIFY2(first.finished && first.exitCode == 0, first.output.constData());
+    QVERIFY2(!first.output.contains("did not reach"), first.output.constData());
+    const ChildRun second = runChild(config.path());
+    QVERIFY2(second.finished && second.exitCode == 0, second.output.constData());
+    QCOMPARE(second.exit, QStringLiteral("saved"));
+}
+
+// The side of a child started by the settings tests.
+int childReport()
+{
     App* app = App::instance();
     // A notice comes as soon as the event loop runs; answered here.
     ArpelioTest::ModalAnswerer answerer(QStringLiteral("Ok"), 10000);
@@ -603,11 +737,13 @@ void TestApp::childReport()
         QCoreApplication::processEvents();
     if (answerer.answered())
         std::printf("REPORT Noticed\nREPORT Notice=%s\n", qPrintable(answerer.seenText().simplified()));
-    std::printf("REPORT Good=%s\n", qPrintable(app->value(QStringLiteral("Good")).toString()));
+    std::printf("REPORT Good=%s\nREPORT Exit=%s\n", qPrintable(app->value(QStringLiteral("Good")).toString()),
+                qPrintable(app->value(QStringLiteral("Exit")).toString()));
     std::fflush(stdout);
     const QString set = qEnvironmentVariable("ARPELIO_TEST_SET");
     if (!set.isEmpty())
         app->setValue(QStringLiteral("Exit"), set);
+    return 0;
 }
 
 void TestApp::activationSignals()
@@ -637,5 +773,5 @@ void TestApp::directories()
     QCOMPARE(app->resourcePrefix(), QStringLiteral("libs/cpp/REDerur/"));
 }
 
-ARPELIO_TEST_MAIN(TestApp)
+ARPELIO_TEST_MAIN_WITH_CHILD(TestApp, childReport)
 #include "tst_App.moc"

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -57,14 +56,11 @@ App::App(int& argc, char** argv, const QString& organisation, const QString& app
     const QString settingsPath =
         configFolder + QLatin1Char('/') + organisation + QLatin1Char('/') + application + QStringLiteral(".conf");
     m_settingsUsable = SettingsFile::prepare(settingsPath);
-    // The framework also reads the organisation's files, the user's and the
-    // system's, as fallbacks; where one names no regular file, it would hold
-    // the start just the same, and the program's own file is read alone.
-    const QString systemFolder = QLibraryInfo::location(QLibraryInfo::SettingsPath);
-    const QStringList fallbacks = { configFolder + QLatin1Char('/') + organisation + QStringLiteral(".conf"),
-                                    systemFolder + QLatin1Char('/') + organisation + QLatin1Char('/') + application
-                                        + QStringLiteral(".conf"),
-                                    systemFolder + QLatin1Char('/') + organisation + QStringLiteral(".conf") };
+    // The framework also reads the organisation's file and those of the
+    // system's configuration folders as fallbacks; where one names no regular
+    // file, it would hold the start just the same, and the program's own file
+    // is read alone.
+    const QStringList fallbacks = SettingsFile::fallbackFiles(organisation, application);
     const bool fallbacksReadable =
         std::all_of(fallbacks.cbegin(), fallbacks.cend(), [](const QString& path) { return SettingsFile::isReadable(path); });
     if (m_settingsUsable && fallbacksReadable) {
@@ -128,8 +124,11 @@ bool App::syncSettings()
 {
     // The settings file's writer leaves the old file as it was on any failure,
     // and the values pending for the next write.
-    m_settings->sync();
-    if (!m_settingsUsable || !SettingsFile::readsBack(m_settings))
+    if (!m_settingsUsable) {
+        m_settings->sync();
+        return false;
+    }
+    if (!SettingsFile::sync(m_settings))
         return false;
     // The new name in the folder reaches the disk too, or a power cut soon
     // after could bring the old file back.
@@ -438,10 +437,10 @@ bool App::notify(QObject* receiver, QEvent* event)
 {
     // The store's own deferred write goes through the settings file's checked
     // writer; the event must reach the store, which asks for no further write
-    // until it has seen it. The write is then confirmed like any other.
+    // until it has seen it. Whether anything was left unwritten is then told.
     if (receiver == m_settings && event->type() == QEvent::UpdateRequest) {
         const bool handled = QApplication::notify(receiver, event);
-        if (m_settingsUsable && !SettingsFile::readsBack(m_settings))
+        if (m_settingsUsable && !SettingsFile::sync(m_settings))
             qWarning("Settings: the deferred write of %s did not reach the file", qPrintable(m_settings->fileName()));
         return handled;
     }

@@ -7,9 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <functional>
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -24,6 +29,9 @@ namespace {
 const qint64 kMaxFileSize = 8 * 1024 * 1024;
 // Lists in lists in lists: deeper than this no value of ours goes.
 const int kMaxDepth = 32;
+// Lines whose keys have an empty part are read again one by one: a hand-edited
+// file has a few, and a file with more keeps the first this many.
+const int kMaxOddLines = 4096;
 
 // Walks the binary form of a value as the framework's data stream would read
 // it, without building anything: every count must fit in the bytes that are
@@ -72,6 +80,9 @@ public:
         case QMetaType::UInt:
         case QMetaType::QTime:
             return skip(4);
+        case QMetaType::Float:
+            // Older streams keep a float's own four bytes, newer ones a double.
+            return skip(m_version >= QDataStream::Qt_4_6 ? 8 : 4);
         case QMetaType::Long:
         case QMetaType::ULong:
         case QMetaType::LongLong:
@@ -347,22 +358,114 @@ bool isDamagedValue(const QByteArray& value)
     return false;
 }
 
-// Equal as the file gives them back: numbers and lists come back as text.
-bool sameValue(const QVariant& a, const QVariant& b)
+// A key as the settings object makes it normal: no slash at either end, none doubled.
+QString normalizedKey(const QString& key)
 {
-    return a == b || (a.toString() == b.toString() && a.toStringList() == b.toStringList());
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
-bool sameMaps(const QSettings::SettingsMap& found, const QSettings::SettingsMap& expected)
+// Whether a key or section text of the file may give a key with an empty part:
+// an empty text, or one holding a slash, a backslash (a slash in the file) or
+// an escape.
+bool mayHoldEmptyPart(const QByteArray& text)
 {
-    if (found.keys() != expected.keys())
-        return false;
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        if (!sameValue(found.value(it.key()), it.value()))
-            return false;
-    }
-    return true;
+    const QByteArray trimmed = text.trimmed();
+    return trimmed.isEmpty() || trimmed.contains('/') || trimmed.contains('\\') || trimmed.contains('%');
 }
+
+// Reads an INI text with the framework's own reader, from a copy in memory.
+// The reader keeps what it read of a file by its name and reads it again only
+// when its size or time changed: each copy gets a time of its own.
+bool readCopy(const QByteArray& text, const std::function<void(const QSettings&)>& use)
+{
+    const int copy = ::memfd_create("settings", MFD_CLOEXEC);
+    if (copy < 0)
+        return false;
+    static QAtomicInt readings;
+    const timespec times[2] = { { 0, UTIME_OMIT }, { time_t(readings.fetchAndAddRelaxed(1) + 1), 0 } };
+    qint64 written = 0;
+    while (written < text.size()) {
+        const ssize_t step = ::write(copy, text.constData() + written, size_t(text.size() - written));
+        if (step <= 0)
+            break;
+        written += step;
+    }
+    bool copied = written == text.size() && ::futimens(copy, times) == 0;
+    // Without /proc the reader would find no file and read nothing, as if the
+    // file were empty.
+    const QString name = QStringLiteral("/proc/self/fd/") + QString::number(copy);
+    copied = copied && QFileInfo::exists(name);
+    if (copied) {
+        const QSettings reader(name, QSettings::IniFormat);
+        copied = reader.status() != QSettings::AccessError;
+        if (copied)
+            use(reader);
+    }
+    ::close(copy);
+    return copied;
+}
+
+// The lines of text whose keys have an empty part ("[]", "a//b", a trailing
+// backslash): the settings object asks for no such key, so each line is read
+// again on its own, and its value goes on under its key made normal unless
+// map already holds that key.
+void addOddKeys(const QByteArray& text, QSettings::SettingsMap* map)
+{
+    QSettings::SettingsMap odd;
+    QByteArray section;
+    int pos = 0;
+    int lines = 0;
+    IniLine line;
+    while (lines < kMaxOddLines && nextIniLine(text, &pos, &line)) {
+        const QByteArray whole = text.mid(line.start, line.end - line.start);
+        if (whole.startsWith('[')) {
+            section = whole;
+            continue;
+        }
+        if (line.equals < 0)
+            continue;
+        const QByteArray keyText = text.mid(line.start, line.equals - line.start);
+        QByteArray sectionName = section.mid(1);
+        sectionName.truncate(sectionName.indexOf(']') < 0 ? sectionName.size() : sectionName.indexOf(']'));
+        if (!mayHoldEmptyPart(keyText) && (section.isEmpty() || !mayHoldEmptyPart(sectionName)))
+            continue;
+        ++lines;
+        QString key;
+        readCopy(section + '\n' + keyText + "=\n", [&key](const QSettings& reader) {
+            const QStringList keys = reader.allKeys();
+            if (keys.size() == 1)
+                key = normalizedKey(keys.first());
+        });
+        if (key.isEmpty() || map->contains(key))
+            continue;
+        readCopy('v' + text.mid(line.equals, line.end - line.equals) + '\n', [&](const QSettings& reader) {
+            odd.insert(key, reader.value(QStringLiteral("v")));
+        });
+    }
+    for (auto it = odd.cbegin(); it != odd.cend(); ++it)
+        map->insert(it.key(), it.value());
+}
+
+// Whether an INI text of the framework's writer holding keys keys is whole:
+// that writer puts every key on a line of its own and ends every line.
+bool isWhole(const QByteArray& text, int keys)
+{
+    if (!text.endsWith('\n'))
+        return false;
+    int lines = 0;
+    int pos = 0;
+    IniLine line;
+    while (nextIniLine(text, &pos, &line)) {
+        if (line.equals >= 0 && text.at(line.start) != '[')
+            ++lines;
+    }
+    return lines == keys;
+}
+
+// Files whose last reading failed: written over, they would lose every value
+// not read.
+QMutex unreadFilesLock;
+QSet<QString> unreadFiles;
 
 QString scratchPattern(const QString& finalName)
 {
@@ -483,35 +586,35 @@ bool SettingsFile::parse(const QByteArray& bytes, QSettings::SettingsMap* map)
     if (bytes.size() > kMaxFileSize)
         return false;
     const QByteArray text = withoutDamagedValues(bytes);
-    // The framework's own reader, on a copy in memory. It keeps what it read
-    // of a file by its name and reads it again only when its size or time
-    // changed: each copy gets a time of its own.
-    const int copy = ::memfd_create("settings", MFD_CLOEXEC);
-    if (copy < 0)
-        return false;
-    static QAtomicInt readings;
-    const timespec times[2] = { { 0, UTIME_OMIT }, { time_t(readings.fetchAndAddRelaxed(1) + 1), 0 } };
-    qint64 written = 0;
-    while (written < text.size()) {
-        const ssize_t step = ::write(copy, text.constData() + written, size_t(text.size() - written));
-        if (step <= 0)
-            break;
-        written += step;
-    }
-    const bool copied = written == text.size() && ::futimens(copy, times) == 0;
-    if (copied) {
-        const QSettings reader(QStringLiteral("/proc/self/fd/") + QString::number(copy), QSettings::IniFormat);
+    bool oddKeys = false;
+    const bool copied = readCopy(text, [map, &oddKeys](const QSettings& reader) {
         const QStringList keys = reader.allKeys();
-        for (const QString& key : keys)
-            map->insert(key, reader.value(key));
-    }
-    ::close(copy);
+        for (const QString& key : keys) {
+            // An empty key cannot be asked for or written again.
+            if (key.isEmpty())
+                continue;
+            if (normalizedKey(key) == key)
+                map->insert(key, reader.value(key));
+            else
+                oddKeys = true;
+        }
+    });
+    if (copied && oddKeys)
+        addOddKeys(text, map);
     return copied;
 }
 
 bool SettingsFile::read(QIODevice& device, QSettings::SettingsMap& map)
 {
-    return parse(device.read(kMaxFileSize + 1), &map);
+    const bool parsed = parse(device.read(kMaxFileSize + 1), &map);
+    if (const auto* file = qobject_cast<QFileDevice*>(&device)) {
+        const QMutexLocker locker(&unreadFilesLock);
+        if (parsed)
+            unreadFiles.remove(file->fileName());
+        else
+            unreadFiles.insert(file->fileName());
+    }
+    return parsed;
 }
 
 bool SettingsFile::write(QIODevice& device, const QSettings::SettingsMap& map)
@@ -522,6 +625,11 @@ bool SettingsFile::write(QIODevice& device, const QSettings::SettingsMap& map)
     // The framework's writer makes the text, in a folder of its own beside the
     // file, where any failure costs nothing; the folder goes before the text is
     // written on, so that the two never take room together.
+    {
+        const QMutexLocker locker(&unreadFilesLock);
+        if (unreadFiles.contains(file->fileName()))
+            return false;
+    }
     const QString target = MTools::FileWriter::replacedFile(file->fileName());
     // A file grown past the bound since it was read was never read whole: it stays.
     if (QFileInfo(target).size() > kMaxFileSize)
@@ -532,39 +640,51 @@ bool SettingsFile::write(QIODevice& device, const QSettings::SettingsMap& map)
         if (!scratch.isValid())
             return false;
         const QString scratchFile = scratch.filePath(QStringLiteral("settings.conf"));
+        QSet<QString> keys;
         {
             QSettings writer(scratchFile, QSettings::IniFormat);
-            for (auto it = map.cbegin(); it != map.cend(); ++it)
-                writer.setValue(it.key(), it.value());
+            for (auto it = map.cbegin(); it != map.cend(); ++it) {
+                const QString key = normalizedKey(it.key());
+                if (key.isEmpty())
+                    continue;
+                writer.setValue(key, it.value());
+                keys.insert(key);
+            }
             writer.sync();
             if (writer.status() != QSettings::NoError)
                 return false;
         }
-        // That writer may cut its file on a full disk and say nothing.
-        QSettings::SettingsMap back;
-        if (!map.isEmpty() && (!readBounded(scratchFile, &bytes) || !parse(bytes, &back) || !sameMaps(back, map)))
+        // That writer may cut the end of its file on a full disk and say nothing.
+        if (!keys.isEmpty() && (!readBounded(scratchFile, &bytes) || !isWhole(bytes, keys.size())))
             return false;
     }
     return MTools::FileWriter::writeTo(&device, [&bytes](QIODevice* out) { return out->write(bytes) == bytes.size(); });
 }
 
-bool SettingsFile::readsBack(QSettings* settings)
+bool SettingsFile::sync(QSettings* settings)
 {
-    // The values of the file alone, without those of the fallback files.
-    const bool fallbacks = settings->fallbacksEnabled();
-    settings->setFallbacksEnabled(false);
-    QSettings::SettingsMap expected;
-    const QStringList keys = settings->allKeys();
-    for (const QString& key : keys)
-        expected.insert(key, settings->value(key));
-    settings->setFallbacksEnabled(fallbacks);
+    // A settings object of its own on the same file shares the changes held
+    // for it and writes them; its status, unlike that of settings, which keeps
+    // its first error for ever, tells of this write alone.
+    QSettings probe(settings->fileName(), settings->format());
+    probe.sync();
+    return probe.status() == QSettings::NoError;
+}
 
-    const QString path = settings->fileName();
-    if (!QFileInfo::exists(path))
-        return expected.isEmpty();
-    QByteArray bytes;
-    QSettings::SettingsMap found;
-    return readBounded(path, &bytes) && parse(bytes, &found) && sameMaps(found, expected);
+QStringList SettingsFile::fallbackFiles(const QString& organisation, const QString& application)
+{
+    // As the framework names them: after the user's own folder, each folder of
+    // the system's, the application's file in all of them before the organisation's.
+    const QString extension = QStringLiteral(".conf");
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    const QString user = folders.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                           : folders.takeFirst();
+    QStringList files = { user + QLatin1Char('/') + organisation + extension };
+    for (const QString& folder : qAsConst(folders))
+        files.append(folder + QLatin1Char('/') + organisation + QLatin1Char('/') + application + extension);
+    for (const QString& folder : qAsConst(folders))
+        files.append(folder + QLatin1Char('/') + organisation + extension);
+    return files;
 }
 
 } // namespace QMWidgets

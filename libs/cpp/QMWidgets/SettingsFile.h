@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 namespace QMWidgets {
 
@@ -13,14 +14,16 @@ namespace QMWidgets {
 // value the framework would decode from its binary form ("@Variant(...)",
 // "@DateTime(...)") is checked first; one that announces more data than it
 // holds, or a type the check does not know, counts as missing, and every other
-// line of the file stays.
+// line of the file stays. Keys come as the settings object makes them normal
+// (no empty part), so that every value read can be asked for and written again.
 //
 // Writing never opens the old file: the framework's own writer makes the new
-// text in a scratch folder beside it, the text must read back as the values
-// it was made from, and only then does it go to the framework's temporary file,
-// flushed and synced, which the framework renames over the old one (over the
-// target of a symbolic link, which stays). Any failure leaves the old file as
-// it was and the values pending in memory for the next write.
+// text in a scratch folder beside it, the text must be whole (that writer may
+// cut it on a full disk without a word), and only then does it go to the
+// framework's temporary file, flushed and synced, which the framework renames
+// over the old one (over the target of a symbolic link, which stays). Any
+// failure leaves the old file as it was and the values pending in memory for
+// the next write. A file that could not be read is not written over.
 class SettingsFile
 {
 public:
@@ -40,8 +43,9 @@ public:
     // what a settings object may open for reading without a check of its own.
     static bool isReadable(const QString& path);
 
-    // Reads the settings in bytes, leaving out the damaged values; false when
-    // the bytes are more than maxFileSize().
+    // Reads the settings in bytes, leaving out the damaged values and empty
+    // keys, every other key made normal; false when the bytes are more than
+    // maxFileSize().
     static bool parse(const QByteArray& bytes, QSettings::SettingsMap* map);
     // The lines of an INI text whose values are damaged, left out.
     static QByteArray withoutDamagedValues(const QByteArray& bytes);
@@ -49,9 +53,14 @@ public:
     // more memory than it holds (version: the data stream's version).
     static bool isSoundValue(const QByteArray& data, int version);
 
-    // Reads back the file of settings and tells whether it holds exactly the
-    // values settings has for it (those of fallback files aside).
-    static bool readsBack(QSettings* settings);
+    // Writes the changes settings holds for its own file now; false when some
+    // are left unwritten (they stay pending for the next write).
+    static bool sync(QSettings* settings);
+
+    // The files the framework reads beside the user's own for these names, as
+    // fallbacks: the user's organisation file, then those of the system's
+    // configuration folders (XDG_CONFIG_DIRS).
+    static QStringList fallbackFiles(const QString& organisation, const QString& application);
 
     static qint64 maxFileSize();
 
