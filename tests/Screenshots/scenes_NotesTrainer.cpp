@@ -42,9 +42,10 @@ REDerur::NotesTrainerWidget* runningTrainer()
 Shot report(bool empty)
 {
     REDerur::NotesTrainerWidget* trainer = runningTrainer();
-    const auto results = empty ? QMap<QString, QPair<int, int>>()
-                               : trainer->findChild<REDerur::NotesLernStatistic*>()->results();
-    return {trainer, nullptr, new REDerur::NotesLernReportDialog(results, trainer)};
+    auto* panel = trainer->findChild<REDerur::NotesLernStatistic*>();
+    const auto results = empty ? QMap<QString, QPair<int, int>>() : panel->results();
+    // A child of the panel, as the panel opens it: the panel's rules style its labels.
+    return {trainer, nullptr, new REDerur::NotesLernReportDialog(results, panel)};
 }
 
 QList<Scene> notesTrainerScenes()

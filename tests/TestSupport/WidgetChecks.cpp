@@ -234,4 +234,39 @@ double textContrast(const QImage& image)
     return best;
 }
 
+double textContrastOnGround(const QImage& withText, const QImage& withoutText)
+{
+    const QImage text = withText.convertToFormat(QImage::Format_RGB32);
+    const QImage ground = withoutText.convertToFormat(QImage::Format_RGB32);
+    if (text.size() != ground.size())
+        return 1.0;
+    // Anti-aliased edges blend the text into the ground; a fully covered
+    // pixel, the core, differs most from what lies beneath it.
+    QRect extent;
+    QColor core;
+    double coreContrast = 0.0;
+    for (int y = 0; y < text.height(); ++y) {
+        for (int x = 0; x < text.width(); ++x) {
+            const QRgb drawn = text.pixel(x, y);
+            const QRgb beneath = ground.pixel(x, y);
+            if (drawn == beneath)
+                continue;
+            extent |= QRect(x, y, 1, 1);
+            const double contrast = contrastRatio(QColor(drawn), QColor(beneath));
+            if (contrast > coreContrast) {
+                coreContrast = contrast;
+                core = QColor(drawn);
+            }
+        }
+    }
+    if (extent.isEmpty())
+        return 1.0;
+    double worst = 21.0;
+    for (int y = extent.top(); y <= extent.bottom(); ++y) {
+        for (int x = extent.left(); x <= extent.right(); ++x)
+            worst = qMin(worst, contrastRatio(core, QColor(ground.pixel(x, y))));
+    }
+    return worst;
+}
+
 } // namespace ArpelioTest

@@ -41,4 +41,11 @@ double contrastRatio(const QColor& a, const QColor& b);
 // frequent colour, its ground, and the colour furthest from it, the text's core.
 double textContrast(const QImage& image);
 
+// The contrast of a text on a ground that need not be even, such as a
+// gradient, from two pictures of one place: with the text and with the text
+// left out. The text's core, its drawn pixel furthest from the ground right
+// beneath it, is held against the worst ground pixel within the text's
+// extent, the one closest to the core. 1 when no text is drawn.
+double textContrastOnGround(const QImage& withText, const QImage& withoutText);
+
 } // namespace ArpelioTest

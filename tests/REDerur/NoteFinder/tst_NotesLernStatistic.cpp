@@ -1,11 +1,13 @@
 #include "ModalAnswerer.h"
 #include "TestMain.h"
+#include "WidgetChecks.h"
 
 #include "REDerur/NoteFinder/NotesLernBar.h"
 #include "REDerur/NoteFinder/NotesLernReportDialog.h"
 #include "REDerur/NoteFinder/NotesLernStatistic.h"
 #include "REDerur/StyleSheet.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -77,6 +79,8 @@ private slots:
     void reportBarsLineUp_data();
     void reportBarsLineUp();
     void emptyReportTextClearOfItsLabel();
+    void reportCountsStandOutOnTheirTiles_data();
+    void reportCountsStandOutOnTheirTiles();
     void cleanup();
 };
 
@@ -179,13 +183,13 @@ void TestNotesLernStatistic::report_data()
 
     QTest::newRow("keys in string order")
         << Results{{"C#", {1, 0}}, {"A", {0, 2}}, {"G", {3, 1}}}
-        << "A\n<FONT COLOR='#00FF00'>0</FONT>\n<FONT COLOR='#FF0000'>2</FONT>\n"
-           "C#\n<FONT COLOR='#00FF00'>1</FONT>\n<FONT COLOR='#FF0000'>0</FONT>\n"
-           "G\n<FONT COLOR='#00FF00'>3</FONT>\n<FONT COLOR='#FF0000'>1</FONT>";
+        << "A\n<FONT COLOR='#00FF00'>0</FONT>\n<FONT COLOR='#FFBEBE'>2</FONT>\n"
+           "C#\n<FONT COLOR='#00FF00'>1</FONT>\n<FONT COLOR='#FFBEBE'>0</FONT>\n"
+           "G\n<FONT COLOR='#00FF00'>3</FONT>\n<FONT COLOR='#FFBEBE'>1</FONT>";
     QTest::newRow("no results") << Results{} << "<CENTER><H2>No report data is available</H2></CENTER>";
     // The key's name is shown as it stands, never as markup.
     QTest::newRow("plain key name") << Results{{"<b>x</b>", {0, 0}}}
-                                    << "<b>x</b>\n<FONT COLOR='#00FF00'>0</FONT>\n<FONT COLOR='#FF0000'>0</FONT>";
+                                    << "<b>x</b>\n<FONT COLOR='#00FF00'>0</FONT>\n<FONT COLOR='#FFBEBE'>0</FONT>";
 }
 
 void TestNotesLernStatistic::report()
@@ -300,6 +304,48 @@ void TestNotesLernStatistic::emptyReportTextClearOfItsLabel()
                        .arg(text.height())
                        .arg(image.width())
                        .arg(image.height())));
+}
+
+void TestNotesLernStatistic::reportCountsStandOutOnTheirTiles_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("right counts") << 2;
+    QTest::newRow("wrong counts") << 3;
+}
+
+// Opened from the trainer's panel, as the program opens it, under the
+// application's style sheet, every count of the report reads at 4.5:1 or more
+// against the lightest part of its tile's gradient beneath it.
+void TestNotesLernStatistic::reportCountsStandOutOnTheirTiles()
+{
+    QFETCH(int, column);
+    applyStyleSheet();
+    NotesLernStatistic panel;
+    NotesLernReportDialog dialog(Results{{"A", {0, 1}}, {"C#", {12, 30}}, {"G", {1000, 8}}}, &panel);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* grid = dialog.findChild<QGridLayout*>();
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 3);
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        QVERIFY(label);
+        const QString text = label->text();
+        const QRect area(label->mapTo(&dialog, QPoint()), label->size());
+        // The same tile without its text is the ground; its size is held so
+        // that nothing moves.
+        label->setFixedSize(label->size());
+        QImage withText(dialog.size(), QImage::Format_RGB32);
+        dialog.render(&withText);
+        label->setText(QString());
+        QImage withoutText(dialog.size(), QImage::Format_RGB32);
+        dialog.render(&withoutText);
+        label->setText(text);
+        QCOMPARE(QRect(label->mapTo(&dialog, QPoint()), label->size()), area);
+        const double contrast = ArpelioTest::textContrastOnGround(withText.copy(area), withoutText.copy(area));
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 reads at %2:1").arg(text).arg(contrast, 0, 'f', 2)));
+    }
 }
 
 void TestNotesLernStatistic::cleanup()

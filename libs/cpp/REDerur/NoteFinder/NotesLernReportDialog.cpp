@@ -32,8 +32,11 @@ NotesLernReportDialog::NotesLernReportDialog(const QMap<QString, QPair<int, int>
         bar->setWrong(it.value().second);
         rows->addWidget(key, row, 0);
         rows->addWidget(bar, row, 1);
+        // The panel that opens the report styles these labels as dark tiles:
+        // pure red is too dark on them, a light red reads at 4.5:1, as on the
+        // panel's own counter.
         rows->addWidget(new QLabel(QStringLiteral("<FONT COLOR='#00FF00'>%1</FONT>").arg(it.value().first), this), row, 2);
-        rows->addWidget(new QLabel(QStringLiteral("<FONT COLOR='#FF0000'>%1</FONT>").arg(it.value().second), this), row, 3);
+        rows->addWidget(new QLabel(QStringLiteral("<FONT COLOR='#FFBEBE'>%1</FONT>").arg(it.value().second), this), row, 3);
     }
     rows->setColumnStretch(1, 1);
     // The style gives no room between a bar and the counts beside it.
