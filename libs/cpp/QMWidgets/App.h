@@ -30,10 +30,10 @@ public:
     QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const;
     void setValue(const QString& key, const QVariant& value);
     void removeValue(const QString& key);
-    // Writes the pending settings to the store now and reads them back; false
-    // when that failed (read-only folder, full disk, a settings path that is no
-    // regular file), in which case the file is left as it was and the values
-    // stay pending for the next write.
+    // Writes the pending settings to the store now; false when that failed
+    // (read-only folder, full disk, a settings path that is no regular file, a
+    // file that could not be read), in which case the file is left as it was
+    // and the values stay pending for the next write.
     bool syncSettings();
     void setPlainKeys(bool plain);
 
