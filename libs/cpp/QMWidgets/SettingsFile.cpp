@@ -446,7 +446,7 @@ void addOddKeys(const QByteArray& text, QSettings::SettingsMap* map)
         map->insert(it.key(), it.value());
 }
 
-// Whether an INI text of the framework's writer holding keys keys is whole:
+// Whether an INI text the framework's writer made of that many keys is whole:
 // that writer puts every key on a line of its own and ends every line.
 bool isWhole(const QByteArray& text, int keys)
 {
@@ -622,14 +622,14 @@ bool SettingsFile::write(QIODevice& device, const QSettings::SettingsMap& map)
     const auto* file = qobject_cast<QFileDevice*>(&device);
     if (!file)
         return false;
-    // The framework's writer makes the text, in a folder of its own beside the
-    // file, where any failure costs nothing; the folder goes before the text is
-    // written on, so that the two never take room together.
     {
         const QMutexLocker locker(&unreadFilesLock);
         if (unreadFiles.contains(file->fileName()))
             return false;
     }
+    // The framework's writer makes the text, in a folder of its own beside the
+    // file, where any failure costs nothing; the folder goes before the text is
+    // written on, so that the two never take room together.
     const QString target = MTools::FileWriter::replacedFile(file->fileName());
     // A file grown past the bound since it was read was never read whole: it stays.
     if (QFileInfo(target).size() > kMaxFileSize)
