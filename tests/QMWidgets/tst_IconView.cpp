@@ -5,8 +5,10 @@
 #include "QMWidgets/ListWidgetItem.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDataStream>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -45,46 +47,113 @@ QByteArray bigEndian(quint32 value)
     return QByteArray(bytes, 4);
 }
 
-// A PNG of blank RGBA rows, compressed row by row: a few hundred kilobytes
-// that announce and hold a picture of any size, without the test ever
-// holding it decoded.
-bool writeBlankPng(const QString& path, int width, int height, int bitsPerChannel)
+// A blank PNG, compressed row by row: a few hundred kilobytes that announce
+// and hold a picture of any size, without the test ever holding it decoded.
+// Colour types as in the PNG header: 0 grey, 2 RGB, 3 palette (of one
+// colour), 4 grey with alpha, 6 RGBA; interlaced, its rows come in Adam7's
+// seven passes.
+bool writeBlankPng(QIODevice& out, int width, int height, int bitDepth, int colourType, bool interlaced)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    auto chunk = [&file](const char* type, const QByteArray& data) {
+    auto chunk = [&out](const char* type, const QByteArray& data) {
         const QByteArray typed = QByteArray(type, 4) + data;
         const uLong crc = ::crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()));
         const QByteArray bytes = bigEndian(quint32(data.size())) + typed + bigEndian(quint32(crc));
-        return file.write(bytes) == bytes.size();
+        return out.write(bytes) == bytes.size();
     };
-    const QByteArray header = bigEndian(quint32(width)) + bigEndian(quint32(height))
-        + QByteArray(1, char(bitsPerChannel)) + QByteArray("\x06\x00\x00\x00", 4); // RGBA, not interlaced
+    const QByteArray header = bigEndian(quint32(width)) + bigEndian(quint32(height)) + QByteArray(1, char(bitDepth))
+        + QByteArray(1, char(colourType)) + QByteArray(2, '\0') + QByteArray(1, char(interlaced ? 1 : 0));
+    const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
 
     z_stream stream {};
-    if (::deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK)
+    if (::deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
         return false;
-    // Each row: filter type 0, then zeros.
-    QByteArray row(1 + qint64(width) * 4 * bitsPerChannel / 8, '\0');
     QByteArray compressed;
-    char out[1 << 16];
-    for (int y = 0; y <= height; ++y) {
-        const bool last = y == height;
+    char buffer[1 << 16];
+    auto deflate = [&](QByteArray& row, bool last) {
         stream.next_in = reinterpret_cast<Bytef*>(row.data());
-        stream.avail_in = last ? 0 : uInt(row.size());
+        stream.avail_in = uInt(row.size());
         int result;
         do {
-            stream.next_out = reinterpret_cast<Bytef*>(out);
-            stream.avail_out = sizeof out;
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
             result = ::deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-            compressed.append(out, int(sizeof out - stream.avail_out));
+            compressed.append(buffer, int(sizeof buffer - stream.avail_out));
         } while (stream.avail_out == 0 || (last && result != Z_STREAM_END));
+    };
+    // Adam7's passes: where each starts and how far apart its pixels lie.
+    static const int passes[7][4] = { { 0, 0, 8, 8 }, { 4, 0, 8, 8 }, { 0, 4, 4, 8 }, { 2, 0, 4, 4 }, { 0, 2, 2, 4 },
+        { 1, 0, 2, 2 }, { 0, 1, 1, 2 } };
+    for (int pass = 0; pass < (interlaced ? 7 : 1); ++pass) {
+        const int* p = passes[pass];
+        const qint64 across = interlaced ? (width - p[0] + p[2] - 1) / p[2] : width;
+        const qint64 down = interlaced ? (height - p[1] + p[3] - 1) / p[3] : height;
+        if (across <= 0 || down <= 0)
+            continue;
+        // Each row: filter type 0, then zeros.
+        QByteArray row(1 + (across * channels * bitDepth + 7) / 8, '\0');
+        for (qint64 y = 0; y < down; ++y)
+            deflate(row, false);
     }
+    QByteArray none;
+    deflate(none, true);
     ::deflateEnd(&stream);
-    return file.write("\x89PNG\r\n\x1a\n", 8) == 8 && chunk("IHDR", header) && chunk("IDAT", compressed)
+    return out.write("\x89PNG\r\n\x1a\n", 8) == 8 && chunk("IHDR", header)
+        && (colourType != 3 || chunk("PLTE", QByteArray(3, '\0'))) && chunk("IDAT", compressed)
         && chunk("IEND", QByteArray());
 }
+
+bool writeBlankPng(const QString& path, int width, int height, int bitDepth, int colourType = 6, bool interlaced = false)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && writeBlankPng(file, width, height, bitDepth, colourType, interlaced);
+}
+
+QByteArray littleEndian16(int value)
+{
+    const char bytes[] = { char(value), char(value >> 8) };
+    return QByteArray(bytes, 2);
+}
+
+// A GIF whose one frame, 10 x 10 pixels, lies on a logical screen of the size
+// given.
+bool writeGifOnScreen(const QString& path, const QSize& screen)
+{
+    QByteArray gif = "GIF89a" + littleEndian16(screen.width()) + littleEndian16(screen.height());
+    gif += QByteArray("\x80\x00\x00" "\x00\x00\x00" "\xff\xff\xff", 9); // two colours
+    gif += '\x2c' + littleEndian16(0) + littleEndian16(0) + littleEndian16(10) + littleEndian16(10) + '\0';
+    // LZW of 2-bit codes, written 3 bits a code: a clear code (4) before
+    // each pixel keeps them at 3 bits; then the end code (5).
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    auto put = [&](quint32 code) {
+        bits |= code << count;
+        for (count += 3; count >= 8; count -= 8, bits >>= 8)
+            data += char(bits & 0xff);
+    };
+    for (int i = 0; i < 100; ++i) {
+        put(4);
+        put(0);
+    }
+    put(5);
+    if (count > 0)
+        data += char(bits & 0xff);
+    gif += '\x02' + (char(data.size()) + data) + '\0' + ';';
+    return writeBytes(path, gif);
+}
+
+// An icon file whose one picture is the PNG given, its directory entry saying
+// 256 x 256 (a 0 there) as every large icon's does.
+bool writeIco(const QString& path, const QByteArray& png)
+{
+    QByteArray ico = littleEndian16(0) + littleEndian16(1) + littleEndian16(1);
+    ico += QByteArray(4, '\0') + littleEndian16(1) + littleEndian16(32);
+    ico += littleEndian16(png.size() & 0xffff) + littleEndian16(png.size() >> 16);
+    ico += littleEndian16(22) + littleEndian16(0);
+    return writeBytes(path, ico + png);
+}
+
+const QColor kPhotographColour(200, 60, 40);
 
 ListWidgetItem* itemAt(IconView& view, int row)
 {
@@ -117,7 +186,10 @@ private slots:
     void listItemCopies();
 
 private:
+    QString photograph(bool progressive);
+
     QTemporaryDir m_dir;
+    QTemporaryDir m_photographs;
     QStringList m_pictures;
 };
 
@@ -285,30 +357,101 @@ void TestIconView::oversizedPictureSkipped()
 
 void TestIconView::largePicturesBounded_data()
 {
-    QTest::addColumn<int>("side");
-    QTest::addColumn<int>("bitsPerChannel");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // png, jpeg, progressive jpeg, gif or ico
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("bitDepth");
+    QTest::addColumn<int>("colourType");
+    QTest::addColumn<bool>("interlaced");
     QTest::addColumn<bool>("shown");
-    // 135 MiB decoded at 8 bytes a pixel: refused from its header.
-    QTest::newRow("16 bits a channel, past the bound") << 4200 << 16 << false;
-    // 61 MiB decoded, but only a thumbnail's worth is decoded.
-    QTest::newRow("8 bits a channel, read at the shown size") << 4000 << 8 << true;
-    // 137 MiB if it were decoded whole: a photograph this size still shows.
-    QTest::newRow("8 bits a channel, past the bound whole") << 6000 << 8 << true;
+    const QString png = QStringLiteral("large.png");
+    // Decoded whole: 135 MiB at 8 bytes a pixel, and as much again in the
+    // copy that scaling makes of it. Refused from its header.
+    QTest::newRow("PNG, RGBA, 16 bits a channel") << png << "png" << QSize(4200, 4200) << 16 << 6 << false << false;
+    // 61 MiB decoded whole, but read row by row into the thumbnail.
+    QTest::newRow("PNG, RGBA, read at the shown size") << png << "png" << QSize(4000, 4000) << 8 << 6 << false << true;
+    // 137 MiB if it were decoded whole: it still shows.
+    QTest::newRow("PNG, RGBA, past the bound whole") << png << "png" << QSize(6000, 6000) << 8 << 6 << false << true;
+    // Read as RGBA, so also at the shown size: 244 MiB whole.
+    QTest::newRow("PNG, grey with alpha, read at the shown size")
+        << png << "png" << QSize(8000, 8000) << 8 << 4 << false << true;
+    // Decoded whole, 382 MiB at a byte a pixel, then copied at 4 bytes a
+    // pixel for scaling: 1.9 GiB, from a file of a few hundred kilobytes.
+    QTest::newRow("PNG, palette") << png << "png" << QSize(20000, 20000) << 8 << 3 << false << false;
+    QTest::newRow("PNG, grey") << png << "png" << QSize(20000, 20000) << 8 << 0 << false << false;
+    // An interlaced PNG is decoded whole: 549 MiB.
+    QTest::newRow("PNG, RGB, interlaced") << png << "png" << QSize(12000, 12000) << 8 << 2 << true << false;
+    // A photograph of 48 megapixels, as phones take them, decoded at an
+    // eighth of its size, 3 MiB, whatever the case of its name.
+    QTest::newRow("JPEG, photo.jpg") << "photo.jpg" << "jpeg" << QSize(8000, 6000) << 8 << 0 << false << true;
+    QTest::newRow("JPEG, PHOTO2.JPG") << "PHOTO2.JPG" << "jpeg" << QSize(8000, 6000) << 8 << 0 << false << true;
+    // Progressive, it has libjpeg hold every block's coefficients, 137 MiB,
+    // whatever the size it decodes at.
+    QTest::newRow("JPEG, progressive") << "photo3.jpeg" << "progressive jpeg" << QSize(8000, 6000) << 8 << 0 << false
+                                       << false;
+    // The reader reports the 10 x 10 frame; the decoder draws it on the
+    // 12000 x 12000 screen, 549 MiB.
+    QTest::newRow("GIF, small frame on a large screen")
+        << "screen.gif" << "gif" << QSize(12000, 12000) << 8 << 0 << false << false;
+    // The reader reports the directory's 256 x 256; the palette PNG inside is
+    // decoded whole, 1.9 GiB.
+    QTest::newRow("ICO holding a large PNG") << "icon.ico" << "ico" << QSize(20000, 20000) << 8 << 3 << false << false;
 }
 
-// What a picture costs is bounded by its bytes decoded, not its pixels, and a
-// thumbnail costs a thumbnail's memory.
+// Two photographs of 8000 x 6000 pixels, a plain (baseline) JPEG and a
+// progressive one, written once for the rows that copy them.
+QString TestIconView::photograph(bool progressive)
+{
+    const QString plain = m_photographs.filePath(QStringLiteral("plain.jpg"));
+    const QString layered = m_photographs.filePath(QStringLiteral("progressive.jpg"));
+    if (!QFileInfo::exists(plain)) {
+        // 183 MiB, freed before anything is measured.
+        QImage image(8000, 6000, QImage::Format_RGB32);
+        image.fill(kPhotographColour);
+        QImageWriter plainWriter(plain, "jpeg");
+        QImageWriter layeredWriter(layered, "jpeg");
+        layeredWriter.setProgressiveScanWrite(true);
+        if (!plainWriter.write(image) || !layeredWriter.write(image)) {
+            QFile::remove(plain);
+            return QString();
+        }
+    }
+    return progressive ? layered : plain;
+}
+
+// What a picture costs is bounded by what its decoder holds, not by the size
+// its reader reports, and a thumbnail costs a thumbnail's memory.
 void TestIconView::largePicturesBounded()
 {
-    QFETCH(int, side);
-    QFETCH(int, bitsPerChannel);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(int, bitDepth);
+    QFETCH(int, colourType);
+    QFETCH(bool, interlaced);
     QFETCH(bool, shown);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("large.png"));
-    QVERIFY(writeBlankPng(path, side, side, bitsPerChannel));
+    const QString path = dir.filePath(name);
+    QSize reported = size;
+    if (kind == QLatin1String("png")) {
+        QVERIFY(writeBlankPng(path, size.width(), size.height(), bitDepth, colourType, interlaced));
+    } else if (kind == QLatin1String("gif")) {
+        QVERIFY(writeGifOnScreen(path, size));
+        reported = QSize(10, 10);
+    } else if (kind == QLatin1String("ico")) {
+        QBuffer picture;
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        QVERIFY(writeBlankPng(picture, size.width(), size.height(), bitDepth, colourType, interlaced));
+        QVERIFY(writeIco(path, picture.data()));
+        reported = QSize(256, 256);
+    } else {
+        const QString photo = photograph(kind == QLatin1String("progressive jpeg"));
+        QVERIFY(!photo.isEmpty());
+        QVERIFY(QFile::copy(photo, path));
+    }
     QVERIFY(QFileInfo(path).size() < 1024 * 1024);
     QImageReader check(path);
-    QCOMPARE(check.size(), QSize(side, side));
+    QCOMPARE(check.size(), reported);
 
     IconView view;
     if (!shown)
@@ -326,8 +469,18 @@ void TestIconView::largePicturesBounded()
     if (shown) {
         const QImage thumbnail = itemAt(view, 0)->data(Qt::UserRole).value<QPixmap>().toImage();
         QCOMPARE(thumbnail.size(), QSize(80, 80));
-        // Blank and clear, drawn on the dark grey ground.
-        QCOMPARE(thumbnail.pixelColor(40, 40), QColor(Qt::darkGray));
+        if (kind == QLatin1String("png")) {
+            // Blank and clear, drawn on the dark grey ground.
+            QCOMPARE(thumbnail.pixelColor(40, 40), QColor(Qt::darkGray));
+        } else {
+            // 80 x 60, centred on the ground.
+            QCOMPARE(thumbnail.pixelColor(40, 5), QColor(Qt::darkGray));
+            const QColor middle = thumbnail.pixelColor(40, 40);
+            QVERIFY2(qAbs(middle.red() - kPhotographColour.red()) <= 8
+                         && qAbs(middle.green() - kPhotographColour.green()) <= 8
+                         && qAbs(middle.blue() - kPhotographColour.blue()) <= 8,
+                qPrintable(middle.name()));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ListWidgetItem.h"
 #include "QMViewer/Thumbnail.h"
+#include "ThumbnailCost.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -28,17 +29,9 @@ namespace QMWidgets {
 namespace {
 
 constexpr int kThumbnailSize = 80;
-// Pictures that would take more memory than this once decoded are not
-// decoded for a thumbnail. A file of a few kilobytes can announce gigabytes.
+// Pictures whose decoding would take more memory than this are not decoded
+// for a thumbnail. A file of a few kilobytes can announce gigabytes.
 constexpr qint64 kMaxDecodedBytes = qint64(128) * 1024 * 1024;
-
-// The memory the reader's picture takes decoded, at its reported depth, and
-// at no less than the 32 bits a pixel that scaling works in.
-qint64 decodedBytes(const QSize& size, QImage::Format format)
-{
-    const int bits = format == QImage::Format_Invalid ? 32 : qMax(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
-    return qint64(size.width()) * size.height() * (bits / 8);
-}
 
 // Opens a regular file only: a pipe or device named like a picture would keep
 // the reader waiting for good. Tested on what was opened, not on the name,
@@ -116,27 +109,22 @@ void IconView::addItems(const QString& folder)
         QFile file;
         if (!openRegularFile(file, path))
             continue;
-        QImageReader reader(&file, entry.suffix().toLatin1());
-        // Bounded before decoding, by what the header says; a picture that
-        // cannot be sized without decoding it cannot be bounded.
-        const QSize size = reader.size();
-        if (!size.isValid())
+        // The decoder is chosen by the content, whatever the name says, so that
+        // the bound is counted for the decoder that runs.
+        QImageReader reader(&file);
+        reader.setDecideFormatFromContent(true);
+        // Bounded before decoding, by what the header says the decoder will
+        // hold; a picture that cannot be sized without decoding it, or in a
+        // format whose decoder is not known here, cannot be bounded.
+        const ThumbnailCost cost = thumbnailCost(file, reader, kThumbnailSize);
+        if (!cost.size.isValid())
             continue;
-        // Decoded at the size shown, where the format can do that: JPEG and
-        // 8-bit PNG scale as they decode, a 16-bit PNG decodes whole first.
-        const QImage::Format format = reader.imageFormat();
-        const bool large = size.width() > kThumbnailSize || size.height() > kThumbnailSize;
-        const QSize shown = large ? size.scaled(kThumbnailSize, kThumbnailSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
-                                  : size;
-        const QByteArray kind = reader.format();
-        const bool scalesAsItDecodes = reader.supportsOption(QImageIOHandler::ScaledSize)
-            && (kind == "jpeg" || (kind == "png" && decodedBytes(QSize(1, 1), format) <= 4));
-        if (decodedBytes(scalesAsItDecodes ? shown : size, format) > kMaxDecodedBytes) {
+        if (cost.bytes > kMaxDecodedBytes) {
             qDebug() << "IconView: too large to show:" << path;
             continue;
         }
-        if (large)
-            reader.setScaledSize(shown);
+        if (cost.shown != cost.size)
+            reader.setScaledSize(cost.shown);
         const QImage image = reader.read();
         if (image.isNull())
             continue;
