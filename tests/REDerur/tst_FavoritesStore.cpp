@@ -201,10 +201,18 @@ void TestFavoritesStore::handWrittenSettingsFile()
     file.write("[ArpelioLite]\n"
                "FavoritesCount=2\n"
                "Favorite0=\"Road, Trip:A\\n,E\\nm\"\n"
-               "Favorite1=Loose:C\\n7,G\\n\n");
+               "Favorite1=Loose:C\\n7,G\\n\n"
+               // A slip of the hand: a key the settings object reaches only made normal.
+               "Width\\ =700\n");
     file.close();
     app()->settings()->sync();
-    QCOMPARE(FavoritesStore::load(), (Favorites{ { "Road, Trip", { "A\n", "E\nm" } }, { "Loose", { "C\n7", "G\n" } } }));
+    Favorites favorites = FavoritesStore::load();
+    QCOMPARE(favorites, (Favorites{ { "Road, Trip", { "A\n", "E\nm" } }, { "Loose", { "C\n7", "G\n" } } }));
+    // The user's next favourite is saved beside it.
+    favorites.insert("New", { "D\n" });
+    QVERIFY(FavoritesStore::save(favorites));
+    app()->settings()->sync();
+    QCOMPARE(FavoritesStore::load(), favorites);
 }
 
 void TestFavoritesStore::saveAfterDamagedCountKeepsEveryFavorite()
