@@ -16,9 +16,14 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <sched.h>
-#include <sys/mount.h>
+#include <cerrno>
+#include <cstddef>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
@@ -70,23 +75,32 @@ struct ChildSetup
     QByteArray set;
     // The system's configuration folders, if given.
     QString configDirs;
-    // The child runs where /proc shows nothing.
-    bool withoutProc = false;
+    // The child cannot make the file in memory the settings are read from.
+    bool withoutMemoryFiles = false;
 };
 
-// Starts its program in a mount namespace of its own with an empty /proc;
-// the child ends with 77 where that cannot be made.
-class ProcHidingProcess : public QProcess
+// Starts its program with memfd_create refused (EPERM); the child ends with
+// 77 where that filter cannot be set.
+class MemoryFileRefusingProcess : public QProcess
 {
 public:
-    bool hideProc = false;
+    bool refuseMemoryFiles = false;
 
 protected:
     void setupChildProcess() override
     {
-        if (hideProc
-            && (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-                || ::mount("tmpfs", "/proc", "tmpfs", 0, "size=4k") != 0))
+        if (!refuseMemoryFiles)
+            return;
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 3),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_memfd_create, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        sock_fprog program = { sizeof filter / sizeof filter[0], filter };
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
             ::_exit(77);
     }
 };
@@ -96,8 +110,8 @@ protected:
 // notice was shown.
 ChildRun runChild(const QString& configHome, const ChildSetup& setup = ChildSetup())
 {
-    ProcHidingProcess child;
-    child.hideProc = setup.withoutProc;
+    MemoryFileRefusingProcess child;
+    child.refuseMemoryFiles = setup.withoutMemoryFiles;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ARPELIO_TEST_CONFIG_HOME"), configHome);
     environment.insert(QStringLiteral("ARPELIO_TEST_CHILD"), QStringLiteral("1"));
@@ -568,9 +582,9 @@ void TestApp::startsOnAnySettingsPath()
         QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=new\n"));
         QVERIFY(MTools::FileWriter::write(kept, keptBytes));
     } else if (kind == QLatin1String("unreadable")) {
-        // The settings are read through /proc: the child runs where it shows nothing.
+        // The settings are read from a copy in memory, which the child cannot make.
         QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=old\nItem=1\n"));
-        setup.withoutProc = true;
+        setup.withoutMemoryFiles = true;
         setup.set = "new";
     } else if (kind == QLatin1String("damaged")) {
         QVERIFY(MTools::FileWriter::write(path, "[ArpelioLite]\nGood=1\nLanguage=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n"
@@ -586,10 +600,10 @@ void TestApp::startsOnAnySettingsPath()
     const QByteArray bytesBefore = ownFileRegular ? fileBytes(path) : QByteArray();
 
     const ChildRun run = runChild(config.path(), setup);
-    if (run.exitCode == 77 && setup.withoutProc) {
+    if (run.exitCode == 77 && setup.withoutMemoryFiles) {
         if (qEnvironmentVariable("CI") == QLatin1String("true"))
-            QFAIL("no mount namespace for the child (CI=true: the test must run)");
-        QSKIP("no mount namespace for the child");
+            QFAIL("no system call filter for the child (CI=true: the test must run)");
+        QSKIP("no system call filter for the child");
     }
     QVERIFY2(run.finished, "the start hangs");
     QVERIFY2(run.exitCode == 0, run.output.constData());
