@@ -413,21 +413,21 @@ void addOddKeys(const QByteArray& text, QSettings::SettingsMap* map)
 {
     QSettings::SettingsMap odd;
     QByteArray section;
+    bool oddSection = false;
     int pos = 0;
     int lines = 0;
     IniLine line;
     while (lines < kMaxOddLines && nextIniLine(text, &pos, &line)) {
-        const QByteArray whole = text.mid(line.start, line.end - line.start);
-        if (whole.startsWith('[')) {
-            section = whole;
+        if (text.at(line.start) == '[') {
+            section = text.mid(line.start, line.end - line.start);
+            const int close = section.indexOf(']');
+            oddSection = mayHoldEmptyPart(section.mid(1, close < 0 ? -1 : close - 1));
             continue;
         }
         if (line.equals < 0)
             continue;
         const QByteArray keyText = text.mid(line.start, line.equals - line.start);
-        QByteArray sectionName = section.mid(1);
-        sectionName.truncate(sectionName.indexOf(']') < 0 ? sectionName.size() : sectionName.indexOf(']'));
-        if (!mayHoldEmptyPart(keyText) && (section.isEmpty() || !mayHoldEmptyPart(sectionName)))
+        if (!oddSection && !mayHoldEmptyPart(keyText))
             continue;
         ++lines;
         QString key;
@@ -593,7 +593,7 @@ bool SettingsFile::parse(const QByteArray& bytes, QSettings::SettingsMap* map)
             // An empty key cannot be asked for or written again.
             if (key.isEmpty())
                 continue;
-            if (normalizedKey(key) == key)
+            if (!key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/')) && !key.contains(QLatin1String("//")))
                 map->insert(key, reader.value(key));
             else
                 oddKeys = true;
